@@ -1,0 +1,52 @@
+// The history log of a calculator tab: an editable multi-line text box whose text is a sequence
+// of lines joined by CR LF, saved to and loaded from Windows-1251 text files.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QString>
+#include <stdexcept>
+#include <string_view>
+
+namespace common {
+
+// A failed Open or Save; what() is the message the error box shows.
+class FileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class HistoryLog : public QPlainTextEdit {
+  Q_OBJECT
+
+ public:
+  // slantcalc logs start as one empty line, rebarcalc logs start empty.
+  enum class Start { Empty, OneEmptyLine };
+
+  explicit HistoryLog(QWidget* parent = nullptr, Start start = Start::Empty);
+
+  // Adds one line by the append rule: after the text when it is empty or ends in CR LF, otherwise
+  // after a CR LF that ends the unterminated last line. The caret follows, and the box scrolls.
+  // Cost does not grow with the size of the log. `line` is UTF-8.
+  void AppendLine(std::string_view line);
+  void AppendEmptyLine() { AppendLine({}); }
+  void Clear();
+
+  // The logical text, lines joined by CR LF, exactly as Save writes it (before the code page).
+  QString Text() const;
+
+  // Save writes the text as Windows-1251 bytes and replaces the file atomically: on any failure
+  // the old file is untouched. Load replaces the text with the file's, line breaks normalised to
+  // CR LF and cut at the first NUL; the caret goes to the start. Both throw FileError.
+  void SaveToFile(const QString& path) const;
+  void LoadFromFile(const QString& path);
+
+  // The text box's own clipboard copy (nothing happens without a selection) and paste at the
+  // caret (nothing happens when the clipboard holds no text).
+  void CopySelection();
+  void PasteClipboard();
+
+  // The most characters the log takes from a file.
+  static constexpr qsizetype kCapacity = 64 * 1024 * 1024;
+};
+
+}  // namespace common

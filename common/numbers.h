@@ -1,0 +1,59 @@
+// The one number reader and number formatter that every calculator uses, and the floating-point
+// errors that end a calculation.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// The decimal and thousands separators of the formatted results. Each is empty (nothing is
+// written in its place) or one character, in UTF-8.
+struct Separators {
+  std::string decimal;
+  std::string thousands;
+};
+
+// The program-wide pair, "." and "," until the window layer sets the user's own.
+void SetRegionalSeparators(const Separators& separators);
+const Separators& RegionalSeparators();
+
+// Reads a number the way every input field is read: the full stop is always the decimal point,
+// and a malformed text is never refused (it gives the digits scanned before the fault, as one
+// whole number). Throws EOverflow for a finite value too large for a double.
+double ReadNumber(std::string_view text);
+
+// Formats like the "%W.Dn" specifiers: thousands grouping, exactly `decimals` digits after the
+// decimal separator, padded with blanks on the left to at least `width` characters.
+std::string FormatNumber(double value, int width, int decimals, const Separators& separators);
+std::string FormatNumber(double value, int width, int decimals);
+
+// A floating-point fault of a calculation. The messages are the ones the user has always seen.
+class FloatingPointError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class EInvalidOp : public FloatingPointError {
+ public:
+  EInvalidOp() : FloatingPointError("Invalid floating point operation") {}
+};
+
+class EZeroDivide : public FloatingPointError {
+ public:
+  EZeroDivide() : FloatingPointError("Floating point division by zero") {}
+};
+
+class EOverflow : public FloatingPointError {
+ public:
+  EOverflow() : FloatingPointError("Floating point overflow") {}
+};
+
+// Input that a calculation cannot use (a class not picked, a diameter missing from the catalogue).
+class InputError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+}  // namespace common

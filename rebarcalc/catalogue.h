@@ -1,0 +1,21 @@
+// The rebar catalogue: mass per metre and bar area of the nineteen nominal diameters.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace rebarcalc {
+
+struct RebarRow {
+  double Diameter;      // mm
+  double MassPerMetre;  // kg
+  double BarArea;       // cm2
+};
+
+// The row whose diameter equals `diameter` exactly; no tolerance, no nearest row.
+std::optional<RebarRow> FindRebar(double diameter);
+
+// The row of the diameter read from `diameterText`; InputError naming the text when it is missing.
+RebarRow RequireRebar(double diameter, std::string_view diameterText);
+
+}  // namespace rebarcalc

@@ -1,0 +1,16 @@
+// Running metres and mass of the bars of a mesh over an area, laps included.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "common/numbers.h"
+
+namespace rebarcalc {
+
+std::string RunningMetres(std::string_view stockLength, std::string_view area,
+                          std::string_view pitch, std::string_view diameter, std::string_view lap,
+                          int directionCount,
+                          const common::Separators& separators = common::RegionalSeparators());
+
+}  // namespace rebarcalc

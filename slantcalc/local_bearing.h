@@ -1,0 +1,19 @@
+// Concrete under local compression (local bearing).
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/numbers.h"
+
+namespace slantcalc {
+
+enum class LoadKind { Uniform, NonUniform };
+
+std::vector<std::string> LocalBearing(
+    std::string_view concreteClass, std::string_view loadedArea, std::string_view designArea,
+    std::string_view force, LoadKind kind,
+    const common::Separators& separators = common::RegionalSeparators());
+
+}  // namespace slantcalc

@@ -1,0 +1,17 @@
+// Punching of a slab by a concentrated force.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/numbers.h"
+
+namespace slantcalc {
+
+std::vector<std::string> Punching(
+    std::string_view concreteClass, std::string_view rebarClass, std::string_view force,
+    std::string_view perimeterHalfSum, std::string_view h0,
+    const common::Separators& separators = common::RegionalSeparators());
+
+}  // namespace slantcalc

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace slantcalc {
+
+// Check: the area is given, the shear force is found. Select: the force is given, the area found.
+enum class SectionMode { Check, Select };
+
+}  // namespace slantcalc
