@@ -3,11 +3,21 @@
 
 #include <optional>
 
+#include "common/numbers.h"
+
 namespace slantcalc {
 
 // Each looks the class up by exact numeric equality; no row, no value.
 std::optional<double> FindRbt(double concreteClass);  // concrete tensile strength
 std::optional<double> FindRsw(double rebarClass);     // transverse reinforcement
 std::optional<double> FindRb(double concreteClass);   // concrete compressive strength
+
+// What the user is told when a calculation needs a class that is not picked.
+inline constexpr char kNoConcreteClass[] = "Не выбран класс бетона";
+inline constexpr char kNoRebarClass[] = "Не выбран класс арматуры";
+
+// The strength of a class the calculation cannot do without; common::InputError with
+// `missingClassMessage` when the class matched no row (nothing picked in the list).
+double RequireStrength(std::optional<double> strength, const char* missingClassMessage);
 
 }  // namespace slantcalc

@@ -1,0 +1,81 @@
+#include "slantcalc/stirrups.h"
+
+#include "common/extended.h"
+#include "slantcalc/strength_tables.h"
+
+namespace slantcalc {
+
+using common::Ext;
+
+// Q = sqrt(h0^2 * (8 Rbt b) * (Rsw A / s)) checks a section; solved for A it selects the
+// stirrups. Each partial product is a named step so that a fault comes from the step that
+// causes it, in the order the formula is written.
+std::vector<std::string> StirrupShear(std::string_view concreteClass, std::string_view rebarClass,
+                                      std::string_view step, std::string_view areaOrForce,
+                                      std::string_view width, std::string_view h0, SectionMode mode,
+                                      const common::Separators& separators) {
+  const double concrete = common::ReadNumber(concreteClass);
+  const double rebar = common::ReadNumber(rebarClass);
+  const Ext s = common::ReadNumber(step);
+  const Ext given = common::ReadNumber(areaOrForce);
+  const Ext b = common::ReadNumber(width);
+  const Ext depth = common::ReadNumber(h0);
+  // With nothing picked the strength counts as 0: the check gives 0, the selection divides by 0.
+  const Ext rbt = FindRbt(concrete).value_or(0);
+  const Ext rsw = FindRsw(rebar).value_or(0);
+
+  const std::string header = std::string("Класс бетона В")
+                                 .append(concreteClass)
+                                 .append(" Класс арматуры А")
+                                 .append(rebarClass);
+
+  if (mode == SectionMode::Check) {
+    const Ext depthSquared = depth * depth;
+    const Ext concreteTerm = Ext(8) * rbt * b;
+    const Ext product = depthSquared * concreteTerm;
+    const Ext stirrupTerm = rsw * given / s;
+    const double force = common::Store(common::Sqrt(product * stirrupTerm));
+    return {
+        std::string(header)
+            .append("C1, ")
+            .append("площадь ")
+            .append(areaOrForce)
+            .append(" см2,")
+            .append(" шаг ")
+            .append(step)
+            .append("см,")
+            .append(" сечение ")
+            .append(width)
+            .append("x")
+            .append(h0),
+        "Поперечная сила   " + common::FormatNumber(force, 3, 1, separators) + " кг",
+        "",
+    };
+  }
+
+  const Ext forceSquared = given * given;
+  const Ext depthSquared = depth * depth;
+  const Ext concreteTerm = Ext(8) * rbt * b;
+  const Ext product = depthSquared * concreteTerm;
+  const Ext ratio = forceSquared / product;
+  const Ext perStep = ratio * s;
+  const double area = common::Store(perStep / rsw);
+  return {
+      std::string(header)
+          .append("C1 ")
+          .append(", шаг ")
+          .append(step)
+          .append("см, ")
+          .append("сечение ")
+          .append(width)
+          .append("x")
+          .append(h0)
+          .append(" Поперечная сила ")
+          .append(areaOrForce)
+          .append("кг"),
+      "Площадь сечения хомутов " + common::FormatNumber(area, 3, 3, separators) + " см2",
+      "",
+  };
+}
+
+}  // namespace slantcalc
