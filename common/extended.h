@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cfloat>
+#include <cmath>
 
 namespace common {
 
@@ -22,12 +23,30 @@ class Ext {
   constexpr Ext(long double v) : value_(v) {}  // NOLINT: implicit, so formulas read naturally
   constexpr long double value() const { return value_; }
 
-  friend Ext operator+(Ext a, Ext b);
-  friend Ext operator-(Ext a, Ext b);
-  friend Ext operator*(Ext a, Ext b);
-  friend Ext operator/(Ext a, Ext b);
+  friend Ext operator+(Ext a, Ext b) { return Checked(a.value_ + b.value_, Finite(a, b)); }
+  friend Ext operator-(Ext a, Ext b) { return Checked(a.value_ - b.value_, Finite(a, b)); }
+  friend Ext operator*(Ext a, Ext b) { return Checked(a.value_ * b.value_, Finite(a, b)); }
+  friend Ext operator/(Ext a, Ext b) {
+    if (b.value_ == 0 && a.value_ != 0 && std::isfinite(a.value_)) ThrowZeroDivide();
+    return Checked(a.value_ / b.value_, Finite(a, b) && b.value_ != 0);
+  }
+
+  // Classifies the result of one step. Operands are never NaN (a NaN would have been reported as
+  // an invalid operation at the step that made it), so a NaN result is an invalid operation, and
+  // an infinite result from finite operands is an overflow. Infinite operands (a reader's
+  // infinity) give infinite results without a fault, as in the FPU.
+  static Ext Checked(long double result, bool finiteOperands) {
+    if (std::isnan(result)) ThrowInvalidOp();
+    if (std::isinf(result) && finiteOperands) ThrowOverflow();
+    return result;
+  }
 
  private:
+  static bool Finite(Ext a, Ext b) { return std::isfinite(a.value_) && std::isfinite(b.value_); }
+  [[noreturn]] static void ThrowInvalidOp();
+  [[noreturn]] static void ThrowZeroDivide();
+  [[noreturn]] static void ThrowOverflow();
+
   long double value_;
 };
 
