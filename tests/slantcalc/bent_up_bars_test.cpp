@@ -1,0 +1,107 @@
+#include "slantcalc/bent_up_bars.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/calculation_test_support.h"
+
+namespace slantcalc {
+namespace {
+
+using test_support::FaultOf;
+using test_support::kComma;
+using test_support::kDot;
+using Lines = std::vector<std::string>;
+
+struct Inputs {
+  const char* rebar;
+  const char* angle;
+  const char* areaOrForce;
+  SectionMode mode;
+};
+
+TEST(BentUpShear, PrintsTheInputsAsTypedAndTheResult) {
+  struct Case {
+    const char* name;
+    Inputs in;
+    const common::Separators& separators;
+    Lines expected;
+  } cases[] = {
+      {"check, 45 degrees",
+       {"240", "45", "2.01", SectionMode::Check},
+       kDot,
+       {"Класс арматуры А240C1, площадь 2.01 см2,  угол 45град", "Поперечная сила   2,535.4 кг",
+        ""}},
+      {"check, 60 degrees",
+       {"240", "60", "3.14", SectionMode::Check},
+       kComma,
+       {"Класс арматуры А240C1, площадь 3.14 см2,  угол 60град",
+        "Поперечная сила   4\u00A0851,0 кг", ""}},
+      {"check, an angle typed with a comma is read as 45",
+       {"240", "45,5", "2.01", SectionMode::Check},
+       kDot,
+       {"Класс арматуры А240C1, площадь 2.01 см2,  угол 45,5град", "Поперечная сила   2,535.4 кг",
+        ""}},
+      {"check, 90 degrees, class 300",
+       {"300", "90", "1.5", SectionMode::Check},
+       kDot,
+       {"Класс арматуры А300C1, площадь 1.5 см2,  угол 90град", "Поперечная сила   3,440.4 кг",
+        ""}},
+      {"check, zero angle gives no force",
+       {"240", "", "2.01", SectionMode::Check},
+       kDot,
+       {"Класс арматуры А240C1, площадь 2.01 см2,  угол град", "Поперечная сила   0.0 кг", ""}},
+      {"check, no class counts as 0",
+       {"", "45", "2.01", SectionMode::Check},
+       kDot,
+       {"Класс арматуры АC1, площадь 2.01 см2,  угол 45град", "Поперечная сила   0.0 кг", ""}},
+      {"check, a negative angle gives a negative force",
+       {"240", "-45", "2.01", SectionMode::Check},
+       kDot,
+       {"Класс арматуры А240C1, площадь 2.01 см2,  угол -45град", "Поперечная сила   -2,535.4 кг",
+        ""}},
+      {"select, 45 degrees; the force is not echoed",
+       {"240", "45", "5000", SectionMode::Select},
+       kDot,
+       {"Класс арматуры А240C1,   угол  45 град", "Площадь сечения отгибов 3.964 см2", ""}},
+      {"select, 30 degrees",
+       {"240", "30", "5000", SectionMode::Select},
+       kComma,
+       {"Класс арматуры А240C1,   угол  30 град", "Площадь сечения отгибов 5,606 см2", ""}},
+      {"select, 60 degrees, class 400",
+       {"400", "60", "10000", SectionMode::Select},
+       kDot,
+       {"Класс арматуры А400C1,   угол  60 град", "Площадь сечения отгибов 4.442 см2", ""}},
+  };
+  for (const Case& c : cases) {
+    const Inputs& in = c.in;
+    EXPECT_EQ(BentUpShear(in.rebar, in.angle, in.areaOrForce, in.mode, c.separators), c.expected)
+        << "case " << c.name;
+  }
+}
+
+TEST(BentUpShear, FaultsAtTheFirstFaultingStep) {
+  struct Case {
+    const char* name;
+    Inputs in;
+    const char* expected;
+  } cases[] = {
+      {"select, empty angle", {"240", "", "5000", SectionMode::Select}, "EZeroDivide"},
+      {"select, zero angle and zero force", {"240", "0", "0", SectionMode::Select}, "EInvalidOp"},
+      {"select, no class", {"", "45", "5000", SectionMode::Select}, "EZeroDivide"},
+      {"check, area beyond the double range",
+       {"240", "90", "1e307", SectionMode::Check},
+       "EOverflow"},
+  };
+  for (const Case& c : cases) {
+    const Inputs& in = c.in;
+    EXPECT_EQ(FaultOf([&] { BentUpShear(in.rebar, in.angle, in.areaOrForce, in.mode, kDot); }),
+              c.expected)
+        << "case " << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace slantcalc

@@ -1,0 +1,94 @@
+#include "slantcalc/concrete_shear.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/calculation_test_support.h"
+
+namespace slantcalc {
+namespace {
+
+using test_support::FaultOf;
+using test_support::kComma;
+using test_support::kDot;
+using Lines = std::vector<std::string>;
+
+Lines Expected(const std::string& atSupportFace, const std::string& atEndOfSection) {
+  return {"максимальная поперечная сила у грани опоры " + atSupportFace + "кг",
+          "максимальная поперечная сила в конце сечения (2h0) " + atEndOfSection + "кг", ""};
+}
+
+struct Inputs {
+  const char* concrete;
+  const char* width;
+  const char* h0;
+  ElementKind kind;
+};
+
+TEST(ConcreteShear, PrintsBothForces) {
+  struct Case {
+    const char* name;
+    Inputs in;
+    const common::Separators& separators;
+    Lines expected;
+  } cases[] = {
+      // 955.65 is stored just below the tie.
+      {"solid slab, small section",
+       {"15", "10", "5", ElementKind::SolidSlab},
+       kDot,
+       Expected("955.6", "286.7")},
+      // 12423.45 exactly in decimal: the extended product decides the last digit.
+      {"solid slab, tie decided by extended precision",
+       {"15", "13", "50", ElementKind::SolidSlab},
+       kDot,
+       Expected("12,423.5", "3,727.0")},
+      {"solid slab, tie, comma separators",
+       {"15", "13", "50", ElementKind::SolidSlab},
+       kComma,
+       Expected("12\u00A0423,5", "3\u00A0727,0")},
+      {"beam or rib",
+       {"20", "20", "40", ElementKind::BeamOrRib},
+       kDot,
+       Expected("14,678.9", "4,403.7")},
+      {"beam or rib, class 40",
+       {"40", "100", "20", ElementKind::BeamOrRib},
+       kDot,
+       Expected("57,084.4", "17,125.3")},
+      {"zero width", {"15", "0", "50", ElementKind::SolidSlab}, kDot, Expected("0.0", "0.0")},
+      {"negative width gives negative forces",
+       {"15", "-10", "5", ElementKind::SolidSlab},
+       kDot,
+       Expected("-955.6", "-286.7")},
+  };
+  for (const Case& c : cases) {
+    const Inputs& in = c.in;
+    EXPECT_EQ(ConcreteShear(in.concrete, in.width, in.h0, in.kind, c.separators), c.expected)
+        << "case " << c.name;
+  }
+}
+
+TEST(ConcreteShear, RefusesWithoutAResult) {
+  struct Case {
+    const char* name;
+    Inputs in;
+    const char* expected;
+  } cases[] = {
+      {"empty depth is 0/0", {"15", "10", "", ElementKind::SolidSlab}, "EInvalidOp"},
+      {"no class picked", {"", "10", "5", ElementKind::SolidSlab}, "Не выбран класс бетона"},
+      {"class between rows", {"22", "10", "5", ElementKind::BeamOrRib}, "Не выбран класс бетона"},
+      {"force beyond the double range",
+       {"40", "1e300", "1e10", ElementKind::SolidSlab},
+       "EOverflow"},
+  };
+  for (const Case& c : cases) {
+    const Inputs& in = c.in;
+    EXPECT_EQ(FaultOf([&] { ConcreteShear(in.concrete, in.width, in.h0, in.kind, kDot); }),
+              c.expected)
+        << "case " << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace slantcalc

@@ -1,0 +1,102 @@
+#include "slantcalc/pull_off.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/calculation_test_support.h"
+
+namespace slantcalc {
+namespace {
+
+using test_support::FaultOf;
+using test_support::kComma;
+using test_support::kDot;
+using Lines = std::vector<std::string>;
+
+constexpr char kResult[] = "Площадь дополнительной арматуры в зоне отрыва ";
+
+struct Inputs {
+  const char* rebar;
+  const char* force;
+  const char* angle;
+  ReinforcementKind kind;
+};
+
+TEST(PullOff, PrintsTheAreaAndForBentUpBarsTheAngle) {
+  struct Case {
+    const char* name;
+    Inputs in;
+    const common::Separators& separators;
+    Lines expected;
+  } cases[] = {
+      {"stirrups",
+       {"240", "1783.89", "", ReinforcementKind::Stirrups},
+       kDot,
+       {std::string(kResult) + "1.000 см2", ""}},
+      {"stirrups ignore the angle field's prompt",
+       {"240", "1783.89", "Угол (град)", ReinforcementKind::Stirrups},
+       kDot,
+       {std::string(kResult) + "1.000 см2", ""}},
+      {"stirrups, class 400, comma",
+       {"400", "10000", "45", ReinforcementKind::Stirrups},
+       kComma,
+       {std::string(kResult) + "3,847 см2", ""}},
+      {"stirrups, negative force",
+       {"300", "-2293.57", "", ReinforcementKind::Stirrups},
+       kDot,
+       {std::string(kResult) + "-1.000 см2", ""}},
+      {"bent-up bars at 30 degrees; no empty line",
+       {"240", "1783.89", "30", ReinforcementKind::BentUpBars},
+       kDot,
+       {std::string(kResult) + "2.000 см2", "Угол 30 град."}},
+      {"bent-up bars at 90 degrees equal stirrups",
+       {"240", "1783.89", "90", ReinforcementKind::BentUpBars},
+       kDot,
+       {std::string(kResult) + "1.000 см2", "Угол 90 град."}},
+      {"the angle is echoed as typed",
+       {"240", "1783.89", "30.0", ReinforcementKind::BentUpBars},
+       kDot,
+       {std::string(kResult) + "2.000 см2", "Угол 30.0 град."}},
+      {"a negative angle gives a negative area",
+       {"240", "1783.89", "-30", ReinforcementKind::BentUpBars},
+       kDot,
+       {std::string(kResult) + "-2.000 см2", "Угол -30 град."}},
+  };
+  for (const Case& c : cases) {
+    const Inputs& in = c.in;
+    EXPECT_EQ(PullOff(in.rebar, in.force, in.angle, in.kind, c.separators), c.expected)
+        << "case " << c.name;
+  }
+}
+
+TEST(PullOff, RefusesWithoutAResult) {
+  struct Case {
+    const char* name;
+    Inputs in;
+    const char* expected;
+  } cases[] = {
+      {"bent-up bars, the prompt reads as angle 0",
+       {"240", "1000", "Угол (град)", ReinforcementKind::BentUpBars},
+       "EZeroDivide"},
+      {"bent-up bars, zero angle and zero force",
+       {"240", "", "0", ReinforcementKind::BentUpBars},
+       "EInvalidOp"},
+      {"stirrups, no class picked",
+       {"", "1000", "", ReinforcementKind::Stirrups},
+       "Не выбран класс арматуры"},
+      {"bent-up bars, no class picked",
+       {"", "1000", "30", ReinforcementKind::BentUpBars},
+       "Не выбран класс арматуры"},
+      {"unreadably large force", {"240", "1E400", "", ReinforcementKind::Stirrups}, "EOverflow"},
+  };
+  for (const Case& c : cases) {
+    const Inputs& in = c.in;
+    EXPECT_EQ(FaultOf([&] { PullOff(in.rebar, in.force, in.angle, in.kind, kDot); }), c.expected)
+        << "case " << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace slantcalc

@@ -1,0 +1,140 @@
+#include "slantcalc/stirrups.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/calculation_test_support.h"
+
+namespace slantcalc {
+namespace {
+
+using test_support::FaultOf;
+using test_support::kComma;
+using test_support::kDot;
+using Lines = std::vector<std::string>;
+
+struct Inputs {
+  const char* concrete;
+  const char* rebar;
+  const char* step;
+  const char* areaOrForce;
+  const char* width;
+  const char* h0;
+  SectionMode mode;
+};
+
+TEST(StirrupShear, PrintsTheInputsAsTypedAndTheResult) {
+  struct Case {
+    const char* name;
+    Inputs in;
+    const common::Separators& separators;
+    Lines expected;
+  } cases[] = {
+      {"check, worked example",
+       {"20", "240", "15", "0.57", "30", "50", SectionMode::Check},
+       kDot,
+       {"Класс бетона В20 Класс арматуры А240C1, площадь 0.57 см2, шаг 15см, сечение 30x50",
+        "Поперечная сила   19,316.9 кг", ""}},
+      {"check, comma and no-break space",
+       {"20", "240", "15", "0.57", "30", "50", SectionMode::Check},
+       kComma,
+       {"Класс бетона В20 Класс арматуры А240C1, площадь 0.57 см2, шаг 15см, сечение 30x50",
+        "Поперечная сила   19\u00A0316,9 кг", ""}},
+      {"check, a step typed with a comma is read as 15 and echoed as typed",
+       {"20", "240", "15,5", "0.57", "30", "50", SectionMode::Check},
+       kDot,
+       {"Класс бетона В20 Класс арматуры А240C1, площадь 0.57 см2, шаг 15,5см, сечение 30x50",
+        "Поперечная сила   19,316.9 кг", ""}},
+      {"check, classes 40 and 400",
+       {"40", "400", "10", "1.01", "40", "60", SectionMode::Check},
+       kDot,
+       {"Класс бетона В40 Класс арматуры А400C1, площадь 1.01 см2, шаг 10см, сечение 40x60",
+        "Поперечная сила   65,697.8 кг", ""}},
+      {"check, no concrete class counts as 0",
+       {"", "240", "15", "0.57", "30", "50", SectionMode::Check},
+       kDot,
+       {"Класс бетона В Класс арматуры А240C1, площадь 0.57 см2, шаг 15см, сечение 30x50",
+        "Поперечная сила   0.0 кг", ""}},
+      {"select, worked example",
+       {"20", "240", "15", "10000", "30", "50", SectionMode::Select},
+       kDot,
+       {"Класс бетона В20 Класс арматуры А240C1 , шаг 15см, сечение 30x50 Поперечная сила "
+        "10000кг",
+        "Площадь сечения хомутов 0.153 см2", ""}},
+      {"select, a negative force needs the same area",
+       {"20", "240", "15", "-10000", "30", "50", SectionMode::Select},
+       kComma,
+       {"Класс бетона В20 Класс арматуры А240C1 , шаг 15см, сечение 30x50 Поперечная сила "
+        "-10000кг",
+        "Площадь сечения хомутов 0,153 см2", ""}},
+      {"select, classes 40 and 400",
+       {"40", "400", "10", "25000", "40", "60", SectionMode::Select},
+       kDot,
+       {"Класс бетона В40 Класс арматуры А400C1 , шаг 10см, сечение 40x60 Поперечная сила "
+        "25000кг",
+        "Площадь сечения хомутов 0.146 см2", ""}},
+  };
+  for (const Case& c : cases) {
+    const Inputs& in = c.in;
+    EXPECT_EQ(StirrupShear(in.concrete, in.rebar, in.step, in.areaOrForce, in.width, in.h0, in.mode,
+                           c.separators),
+              c.expected)
+        << "case " << c.name;
+  }
+}
+
+TEST(StirrupShear, FaultsAtTheFirstFaultingStep) {
+  struct Case {
+    const char* name;
+    Inputs in;
+    const char* expected;
+  } cases[] = {
+      {"check, empty step",
+       {"20", "240", "", "0.57", "30", "50", SectionMode::Check},
+       "EZeroDivide"},
+      {"check, empty step and zero area",
+       {"20", "240", "", "0", "30", "50", SectionMode::Check},
+       "EInvalidOp"},
+      {"check, negative area under the root",
+       {"20", "240", "15", "-0.57", "30", "50", SectionMode::Check},
+       "EInvalidOp"},
+      {"check, force beyond the double range",
+       {"20", "240", "1e-308", "1e308", "30", "50", SectionMode::Check},
+       "EOverflow"},
+      {"check, unreadably large step",
+       {"20", "240", "1E400", "0.57", "30", "50", SectionMode::Check},
+       "EOverflow"},
+      {"select, zero depth",
+       {"20", "240", "15", "10000", "30", "0", SectionMode::Select},
+       "EZeroDivide"},
+      {"select, zero width",
+       {"20", "240", "15", "10000", "0", "50", SectionMode::Select},
+       "EZeroDivide"},
+      {"select, zero depth and zero force",
+       {"20", "240", "15", "0", "30", "", SectionMode::Select},
+       "EInvalidOp"},
+      {"select, no concrete class",
+       {"", "240", "15", "10000", "30", "50", SectionMode::Select},
+       "EZeroDivide"},
+      {"select, no concrete class and zero force",
+       {"", "240", "15", "0", "30", "50", SectionMode::Select},
+       "EInvalidOp"},
+      {"select, no reinforcement class",
+       {"20", "", "15", "10000", "30", "50", SectionMode::Select},
+       "EZeroDivide"},
+  };
+  for (const Case& c : cases) {
+    const Inputs& in = c.in;
+    EXPECT_EQ(FaultOf([&] {
+                StirrupShear(in.concrete, in.rebar, in.step, in.areaOrForce, in.width, in.h0,
+                             in.mode, kDot);
+              }),
+              c.expected)
+        << "case " << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace slantcalc

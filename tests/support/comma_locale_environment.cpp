@@ -1,0 +1,27 @@
+// Runs a test binary under a C locale whose decimal point is a comma. The calculations must print
+// the same lines as under the "C" locale: Qt sets the process locale from the user's environment.
+#include <clocale>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CommaDecimalLocale : public testing::Environment {
+ public:
+  void SetUp() override {
+    for (const char* name : {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8", "de_DE.utf8"}) {
+      if (std::setlocale(LC_ALL, name) != nullptr &&
+          std::string_view(std::localeconv()->decimal_point) == ",") {
+        return;
+      }
+    }
+    GTEST_SKIP() << "no comma-decimal locale is installed";
+  }
+  void TearDown() override { std::setlocale(LC_ALL, "C"); }
+};
+
+[[maybe_unused]] testing::Environment* const kEnvironment =
+    testing::AddGlobalTestEnvironment(new CommaDecimalLocale);
+
+}  // namespace
