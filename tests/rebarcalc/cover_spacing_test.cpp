@@ -1,0 +1,70 @@
+#include "rebarcalc/cover_spacing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/calculation_test_support.h"
+
+namespace rebarcalc {
+namespace {
+
+using test_support::FaultOf;
+using test_support::kComma;
+using test_support::kDot;
+
+TEST(BarCentreOffset, CoverIsTheLargerOfTableAndDiameter) {
+  struct Case {
+    const char* name;
+    const char* diameter;
+    double minCover;
+    const common::Separators& separators;
+    const char* expected;
+  } cases[] = {
+      {"diameter above the cover", "12", 10, kDot, " 18"},
+      {"cover above the diameter", "12", 20, kDot, " 26"},
+      {"bare ground", "12", 70, kDot, " 76"},
+      {"diameter equal to the cover", "10", 10, kDot, " 15"},
+      {"small bar", "8", 10, kDot, " 14"},
+      {"16 mm in a deep beam", "16", 15, kDot, " 24"},
+      {"half a millimetre rounds away from zero", "9", 20, kDot, " 25"},
+      // The whole text; a window that shows fewer characters would change the number.
+      {"a result over 999 is grouped, not cut", "2000", 10, kComma, "3\u00A0000"},
+      {"negative diameter", "-300", 10, kDot, "-140"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BarCentreOffset(c.diameter, c.minCover, c.separators), c.expected)
+        << "case " << c.name;
+  }
+}
+
+TEST(BarCentreSpacing, HalfDiametersAndTheClearDistance) {
+  struct Case {
+    const char* name;
+    const char* diameter1;
+    const char* diameter2;
+    double clearDistance;
+    const common::Separators& separators;
+    const char* expected;
+  } cases[] = {
+      {"bottom placement", "12", "12", 25, kDot, " 37"},
+      {"top placement", "12", "12", 30, kDot, " 42"},
+      {"more than two rows", "12", "12", 50, kDot, " 62"},
+      {"two diameters", "12", "16", 25, kDot, " 39"},
+      {"odd diameters round half away from zero", "12", "13", 25, kDot, " 38"},
+      {"a result over 999 is grouped, not cut", "1000", "1000", 50, kDot, "1,050"},
+      {"negative diameters", "-200", "-200", 25, kDot, "-175"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BarCentreSpacing(c.diameter1, c.diameter2, c.clearDistance, c.separators), c.expected)
+        << "case " << c.name;
+  }
+}
+
+TEST(CoverAndSpacing, UnreadablyLargeDiameterOverflows) {
+  EXPECT_EQ(FaultOf([] { BarCentreOffset("1E400", 10, kDot); }), "EOverflow");
+  EXPECT_EQ(FaultOf([] { BarCentreSpacing("12", "1E400", 25, kDot); }), "EOverflow");
+}
+
+}  // namespace
+}  // namespace rebarcalc

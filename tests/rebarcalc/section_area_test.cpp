@@ -1,0 +1,98 @@
+#include "rebarcalc/section_area.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/calculation_test_support.h"
+
+namespace rebarcalc {
+namespace {
+
+using test_support::FaultOf;
+using test_support::kComma;
+using test_support::kDot;
+
+struct Inputs {
+  AreaMode mode;
+  const char* firstInput;
+  const char* diameter;
+};
+
+TEST(SectionArea, PrintsTheInputsAndTheArea) {
+  struct Case {
+    const char* name;
+    Inputs in;
+    const common::Separators& separators;
+    const char* expected;
+  } cases[] = {
+      {"by count",
+       {AreaMode::ByCount, "5", "12"},
+       kComma,
+       "Диаметр 12(мм), Количество 5 (шт), площадь 5,655(кв.см)"},
+      {"by pitch: bars in one metre",
+       {AreaMode::ByPitch, "200", "12"},
+       kComma,
+       "Диаметр 12(мм), Шаг 200 (мм), площадь 5,655(кв.см)"},
+      {"by count, 16 mm",
+       {AreaMode::ByCount, "4", "16"},
+       kComma,
+       "Диаметр 16(мм), Количество 4 (шт), площадь 8,044(кв.см)"},
+      {"by count, 40 mm",
+       {AreaMode::ByCount, "10", "40"},
+       kComma,
+       "Диаметр 40(мм), Количество 10 (шт), площадь 125,600(кв.см)"},
+      {"by pitch not dividing 1000",
+       {AreaMode::ByPitch, "150", "10"},
+       kComma,
+       "Диаметр 10(мм), Шаг 150 (мм), площадь 5,233(кв.см)"},
+      {"count 0",
+       {AreaMode::ByCount, "0", "12"},
+       kComma,
+       "Диаметр 12(мм), Количество 0 (шт), площадь 0,000(кв.см)"},
+      {"fractional count used as typed",
+       {AreaMode::ByCount, "2.5", "12"},
+       kComma,
+       "Диаметр 12(мм), Количество 2.5 (шт), площадь 2,828(кв.см)"},
+      {"a 5 typed as a count, read as a pitch",
+       {AreaMode::ByPitch, "5", "12"},
+       kComma,
+       "Диаметр 12(мм), Шаг 5 (мм), площадь 226,200(кв.см)"},
+      {"an area over 1000 is grouped",
+       {AreaMode::ByCount, "1000", "40"},
+       kComma,
+       "Диаметр 40(мм), Количество 1000 (шт), площадь 12\u00A0560,000(кв.см)"},
+      {"full stop and comma",
+       {AreaMode::ByCount, "1000", "40"},
+       kDot,
+       "Диаметр 40(мм), Количество 1000 (шт), площадь 12,560.000(кв.см)"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SectionArea(c.in.mode, c.in.firstInput, c.in.diameter, c.separators), c.expected)
+        << "case " << c.name;
+  }
+}
+
+TEST(SectionArea, RefusesWithoutAResult) {
+  struct Case {
+    const char* name;
+    Inputs in;
+    const char* expected;
+  } cases[] = {
+      {"zero pitch", {AreaMode::ByPitch, "0", "12"}, "EZeroDivide"},
+      {"empty diameter at start",
+       {AreaMode::ByCount, "5", ""},
+       "Диаметр  мм отсутствует в сортаменте"},
+      {"diameter not in the catalogue",
+       {AreaMode::ByPitch, "200", "13"},
+       "Диаметр 13 мм отсутствует в сортаменте"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FaultOf([&] { SectionArea(c.in.mode, c.in.firstInput, c.in.diameter, kComma); }),
+              c.expected)
+        << "case " << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace rebarcalc

@@ -1,0 +1,89 @@
+#include "rebarcalc/single_count.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/support/calculation_test_support.h"
+
+namespace rebarcalc {
+namespace {
+
+using test_support::FaultOf;
+using test_support::kComma;
+using test_support::kDot;
+
+struct Inputs {
+  const char* diameter;
+  const char* length;
+  const char* count;
+};
+
+TEST(SingleCount, PrintsTheMassOfOneBarAndOfAll) {
+  struct Case {
+    const char* name;
+    Inputs in;
+    const common::Separators& separators;
+    const char* expected;
+  } cases[] = {
+      {"texts at start",
+       {"12", "1000", "1"},
+       kComma,
+       "Диаметр 12мм, длина 1000мм., вес 1 шт. 0,89 вес 1 шт.  0,89кг"},
+      {"count 0",
+       {"12", "1000", "0"},
+       kComma,
+       "Диаметр 12мм, длина 1000мм., вес 1 шт. 0,89 вес 0 шт.  0,00кг"},
+      {"fractional count used as typed",
+       {"12", "1000", "2.5"},
+       kComma,
+       "Диаметр 12мм, длина 1000мм., вес 1 шт. 0,89 вес 2.5 шт.  2,22кг"},
+      {"catalogue's 3.84 for 25 mm",
+       {"25", "1000", "10"},
+       kComma,
+       "Диаметр 25мм, длина 1000мм., вес 1 шт. 3,84 вес 10 шт. 38,40кг"},
+      {"a total over 1000 kg is grouped, not cut",
+       {"40", "12000", "10"},
+       kComma,
+       "Диаметр 40мм, длина 12000мм., вес 1 шт.118,38 вес 10 шт. 1\u00A0183,80кг"},
+      {"full stop and comma",
+       {"40", "12000", "10"},
+       kDot,
+       "Диаметр 40мм, длина 12000мм., вес 1 шт.118.38 вес 10 шт. 1,183.80кг"},
+      {"texts are echoed as typed",
+       {"12.0", "1000.0", "1"},
+       kComma,
+       "Диаметр 12.0мм, длина 1000.0мм., вес 1 шт. 0,89 вес 1 шт.  0,89кг"},
+      {"negative count",
+       {"12", "1000", "-1"},
+       kComma,
+       "Диаметр 12мм, длина 1000мм., вес 1 шт. 0,89 вес -1 шт. -0,89кг"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(SingleCount(c.in.diameter, c.in.length, c.in.count, c.separators), c.expected)
+        << "case " << c.name;
+  }
+}
+
+TEST(SingleCount, RefusesWithoutAResult) {
+  struct Case {
+    const char* name;
+    Inputs in;
+    const char* expected;
+  } cases[] = {
+      {"diameter not in the catalogue",
+       {"11", "1000", "1"},
+       "Диаметр 11 мм отсутствует в сортаменте"},
+      {"empty diameter", {"", "1000", "1"}, "Диаметр  мм отсутствует в сортаменте"},
+      {"unreadably large length", {"12", "1E400", "1"}, "EOverflow"},
+      {"total beyond the double range", {"40", "1e308", "1e10"}, "EOverflow"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FaultOf([&] { SingleCount(c.in.diameter, c.in.length, c.in.count, kComma); }),
+              c.expected)
+        << "case " << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace rebarcalc
