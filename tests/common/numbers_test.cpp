@@ -141,7 +141,11 @@ TEST(FormatNumber, UsesTheProgramWidePairUntilItIsChanged) {
 }
 
 TEST(FormatNumber, DoesNotDependOnTheCLocale) {
+#ifdef _WIN32
+  const char* locales[] = {"Russian_Russia.1251", "German_Germany.1252"};
+#else
   const char* locales[] = {"ru_RU.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"};
+#endif
   const char* set = nullptr;
   for (const char* name : locales) {
     if ((set = std::setlocale(LC_ALL, name)) != nullptr) break;

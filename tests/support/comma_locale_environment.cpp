@@ -7,10 +7,16 @@
 
 namespace {
 
+#ifdef _WIN32
+const char* const kCommaLocales[] = {"Russian_Russia.1251", "German_Germany.1252"};
+#else
+const char* const kCommaLocales[] = {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8", "de_DE.utf8"};
+#endif
+
 class CommaDecimalLocale : public testing::Environment {
  public:
   void SetUp() override {
-    for (const char* name : {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8", "de_DE.utf8"}) {
+    for (const char* name : kCommaLocales) {
       if (std::setlocale(LC_ALL, name) != nullptr &&
           std::string_view(std::localeconv()->decimal_point) == ",") {
         return;
