@@ -49,12 +49,24 @@ void SetBackground(QWidget* widget, const QColor& colour);
 // The colour of a label's text or a group box's caption.
 void SetTextColour(QWidget* widget, const QColor& colour);
 
-inline void SetText(QLabel* w, const QString& text) { w->setText(text); }
-inline void SetText(QAbstractButton* w, const QString& text) { w->setText(text); }
-inline void SetText(QGroupBox* w, const QString& text) { w->setTitle(text); }
-inline void SetText(QLineEdit* w, const QString& text) { w->setText(text); }
-inline void SetText(QComboBox* w, const QString& text) { w->setEditText(text); }
-inline void SetText(QPlainTextEdit* w, const QString& text) { w->setPlainText(text); }
+inline void SetText(QLabel* w, const QString& text) {
+  w->setText(text);
+}
+inline void SetText(QAbstractButton* w, const QString& text) {
+  w->setText(text);
+}
+inline void SetText(QGroupBox* w, const QString& text) {
+  w->setTitle(text);
+}
+inline void SetText(QLineEdit* w, const QString& text) {
+  w->setText(text);
+}
+inline void SetText(QComboBox* w, const QString& text) {
+  w->setEditText(text);
+}
+inline void SetText(QPlainTextEdit* w, const QString& text) {
+  w->setPlainText(text);
+}
 inline void SetText(QWidget*, const QString&) {}
 
 // Creates a control: Make<QLabel>(parent, "Label1", "Класс бетона", {224, 16, 103, 20}).

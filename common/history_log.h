@@ -1,5 +1,8 @@
 // The history log of a calculator tab: an editable multi-line text box whose text is a sequence
 // of lines joined by CR LF, saved to and loaded from Windows-1251 text files.
+//
+// Every character the log holds is one the code page holds: whatever else is typed, pasted or
+// appended shows as "?" at once, so the file always holds what the screen shows.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -45,8 +48,17 @@ class HistoryLog : public QPlainTextEdit {
   void CopySelection();
   void PasteClipboard();
 
-  // The most characters the log takes from a file.
+  // The most characters the log takes from a file (after its line breaks become CR LF).
   static constexpr qsizetype kCapacity = 64 * 1024 * 1024;
+
+ protected:
+  // The clipboard gets the raw characters: no-break spaces stay, lines are joined by CR LF.
+  QMimeData* createMimeDataFromSelection() const override;
+  // Pasted and dropped text enters as plain text in the code page; an empty text changes nothing.
+  void insertFromMimeData(const QMimeData* source) override;
+  // Typed characters the code page lacks enter as "?"; Shift+Enter breaks the line like Enter.
+  void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
 };
 
 }  // namespace common

@@ -11,6 +11,8 @@ namespace common {
 
 // One character that Windows-1251 holds, or empty, for each; otherwise the defaults "." and ",".
 Separators SeparatorsOf(const QLocale& locale);
+// The same rule for the two symbols as the system gives them.
+Separators SeparatorsFrom(const QString& decimalSymbol, const QString& groupingSymbol);
 
 // Installed once on the application: sets the program-wide pair now and on every LocaleChange.
 class RegionalSeparatorsWatcher : public QObject {

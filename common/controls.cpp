@@ -1,0 +1,43 @@
+#include "common/controls.h"
+
+#include <QPalette>
+
+namespace common {
+namespace {
+
+// Every face of the designs is drawn in the one sans-serif face the set-up installs.
+QFont SansSerif(int pixelSize) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixelSize);
+  return font;
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, colour);
+  widget->setPalette(palette);
+}
+
+}  // namespace
+
+QFont MsSansSerif(int pixelSize) {
+  return SansSerif(pixelSize);
+}
+QFont Arial(int pixelSize) {
+  return SansSerif(pixelSize);
+}
+QFont DefaultFace(int pixelSize) {
+  return SansSerif(pixelSize);
+}
+
+void SetBackground(QWidget* widget, const QColor& colour) {
+  SetColour(widget, QPalette::Window, colour);
+  widget->setAutoFillBackground(true);
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+  SetColour(widget, QPalette::WindowText, colour);
+}
+
+}  // namespace common

@@ -1,0 +1,126 @@
+#include "common/file_dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "common/history_log.h"
+#include "tests/common/ui_fixture.h"
+
+namespace {
+
+using common::DialogSettings;
+using common::FileDialog;
+using common::HistoryLog;
+
+// A window with its two dialogs and two tabs' logs, as both programs have them.
+struct Window {
+  explicit Window(DialogSettings open, DialogSettings save)
+      : openDialog(&widget, FileDialog::Kind::Open, "OpenDialog1", std::move(open)),
+        saveDialog(&widget, FileDialog::Kind::Save, "SaveDialog1", std::move(save)) {}
+  QWidget widget;
+  FileDialog openDialog;
+  FileDialog saveDialog;
+  HistoryLog tab1{&widget};
+  HistoryLog tab2{&widget};
+};
+
+class FileDialogTest : public ui_test::UiTest {
+ protected:
+  void TearDown() override { FileDialog::SetAnswerForTests({}); }
+
+  // Answers every dialog from the list in turn (nothing: Cancel) and notes what it offered.
+  void Answer(std::vector<std::optional<QString>> answers) {
+    answers_ = std::move(answers);
+    FileDialog::SetAnswerForTests([this](const FileDialog& dialog) {
+      offered_.push_back(dialog.Offered());
+      std::optional<QString> answer = answers_.front();
+      answers_.erase(answers_.begin());
+      return answer;
+    });
+  }
+  std::vector<QString> offered_;
+
+ private:
+  std::vector<std::optional<QString>> answers_;
+};
+
+TEST_F(FileDialogTest, DialogsAreFoundByTheirNames) {
+  Window window({}, {"txt", "хомуты"});
+  EXPECT_EQ(window.widget.findChild<FileDialog*>("OpenDialog1"), &window.openDialog);
+  EXPECT_EQ(window.widget.findChild<FileDialog*>("SaveDialog1"), &window.saveDialog);
+}
+
+TEST_F(FileDialogTest, SaveOffersTheNameUntilTheFirstSaveThenTheLastFileFromAnyTab) {
+  Window window({}, {"txt", "История001"});
+  window.tab1.AppendLine("one");
+  window.tab2.AppendLine("two");
+  const QString first = PathOf("first.txt");
+  const QString second = PathOf("second.txt");
+  Answer({std::nullopt, first, second, std::nullopt, first});
+
+  common::SaveFrom(window.saveDialog, window.tab1);  // Cancel
+  common::SaveFrom(window.saveDialog, window.tab1);
+  common::SaveFrom(window.saveDialog, window.tab2);
+  common::SaveFrom(window.saveDialog, window.tab1);  // Cancel
+  common::SaveFrom(window.saveDialog, window.tab1);  // the same name again: replaced, no question
+
+  EXPECT_EQ(offered_, (std::vector<QString>{"История001", "История001", first, second, second}));
+  EXPECT_EQ(ui_test::ReadBytes(first), "one\r\n");
+  EXPECT_EQ(ui_test::ReadBytes(second), "two\r\n");
+  EXPECT_EQ(window.openDialog.Offered(), "") << "the open dialog remembers on its own";
+}
+
+TEST_F(FileDialogTest, OpenOnOneTabIsOfferedOnAnotherAndCancelChangesNothing) {
+  Window window({"txt", {}}, {"txt", "История001"});
+  const QString file = PathOf("history.txt");
+  ui_test::WriteBytes(file, "loaded\r\n");
+  window.tab2.AppendLine("kept");
+  Answer({file, std::nullopt});
+
+  common::OpenInto(window.openDialog, window.tab1);
+  common::OpenInto(window.openDialog, window.tab2);  // Cancel
+
+  EXPECT_EQ(offered_, (std::vector<QString>{"", file}));
+  EXPECT_EQ(window.tab1.Text(), "loaded\r\n");
+  EXPECT_EQ(window.tab2.Text(), "kept\r\n");
+  EXPECT_EQ(window.openDialog.Offered(), file);
+  EXPECT_EQ(window.saveDialog.Offered(), "История001");
+}
+
+TEST_F(FileDialogTest, ANameTypedWithoutExtensionGetsTheDefaultOne) {
+  struct Case {
+    const char* name;
+    DialogSettings settings;
+    const char* typed;
+    const char* confirmed;
+  };
+  const Case cases[] = {
+      {"slantcalc open: exactly the name", {}, "history", "history"},
+      {"rebarcalc open: txt added", {"txt", {}}, "history", "history.txt"},
+      {"save: txt added", {"txt", "хомуты"}, "хомуты", "хомуты.txt"},
+      {"an extension of its own is kept", {"txt", {}}, "history.log", "history.log"},
+      {"a full stop in the folder does not count", {"txt", {}}, "a.b/history", "a.b/history.txt"},
+  };
+  for (const Case& c : cases) {
+    QWidget window;
+    FileDialog dialog(&window, FileDialog::Kind::Open, "OpenDialog1", c.settings);
+    Answer({PathOf(c.typed)});
+    EXPECT_EQ(dialog.Ask(), PathOf(c.confirmed)) << "case " << c.name;
+    EXPECT_EQ(dialog.Offered(), PathOf(c.confirmed)) << "case " << c.name;
+  }
+}
+
+TEST_F(FileDialogTest, AFailedOpenStillRemembersTheConfirmedPathAndKeepsTheLog) {
+  Window window({"txt", {}}, {});
+  window.tab1.AppendLine("kept");
+  const QString missing = PathOf("missing.txt");
+  Answer({missing});
+  EXPECT_THROW(common::OpenInto(window.openDialog, window.tab1), common::FileError);
+  EXPECT_EQ(window.tab1.Text(), "kept\r\n");
+  EXPECT_EQ(window.openDialog.Offered(), missing);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+// What the widget tests of the shared window layer need: one application object for the whole
+// test program, a fresh temporary folder per test, and files read and written as raw bytes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace ui_test {
+
+inline QApplication& Application() {
+  static int argc = 1;
+  static char name[] = "ui_test";
+  static char* argv[] = {name, nullptr};
+  static QApplication* application = new QApplication(argc, argv);
+  return *application;
+}
+
+inline QByteArray ReadBytes(const QString& path) {
+  QFile file(path);
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+  return file.readAll();
+}
+
+inline void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+  ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+class UiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Application();
+    ASSERT_TRUE(folder_.isValid());
+  }
+
+  QString PathOf(const QString& name) const { return folder_.filePath(name); }
+  // The names in the folder, to see that no temporary file was left behind.
+  QStringList Files() const { return QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden); }
+
+ private:
+  QTemporaryDir folder_;
+};
+
+}  // namespace ui_test
