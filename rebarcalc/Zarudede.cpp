@@ -21,6 +21,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   // The tab captions and every page that sets no font of its own.
   PageControl1->setFont(common::Arial(15));
   PageControl1->tabBar()->setFont(common::Arial(15));
+  // Narrow tab padding, so that the five captions fit the window's width side by side.
+  PageControl1->tabBar()->setStyleSheet("QTabBar::tab { padding: 4px 5px; }");
 
   OpenDialog1 = new common::FileDialog(this, common::FileDialog::Kind::Open, "OpenDialog1",
                                        {QStringLiteral("txt"), {}});
@@ -32,6 +34,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   CreateRunningMetresTab();
   CreateCoverSpacingTab();
   CreateSectionAreaTab();
+  FitCaptions(PageControl1);
   PageControl1->setCurrentIndex(0);
 }
 
@@ -68,6 +71,21 @@ void TForm1::UseControlFont(QWidget* root) {
     if (qobject_cast<QLabel*>(child) || qobject_cast<QLineEdit*>(child) ||
         qobject_cast<QAbstractButton*>(child) || qobject_cast<QComboBox*>(child)) {
       child->setFont(common::Arial(16));
+    }
+  }
+}
+
+void TForm1::FitCaptions(QWidget* root) {
+  for (QWidget* child : root->findChildren<QWidget*>()) {
+    if (qobject_cast<QLabel*>(child) || qobject_cast<QRadioButton*>(child)) {
+      const int needed = child->sizeHint().width();
+      if (needed > child->width()) child->resize(needed, child->height());
+      // A panel grows to hold a caption that outgrew it.
+      if (auto* panel = qobject_cast<QFrame*>(child->parentWidget());
+          panel != nullptr && panel->metaObject() == &QFrame::staticMetaObject) {
+        const int right = child->geometry().right() + 1 + panel->frameWidth();
+        if (right > panel->width()) panel->resize(right, panel->height());
+      }
     }
   }
 }

@@ -224,6 +224,8 @@ class TForm1 : public QWidget {
 
   // Arial 16 px for every label, edit, drop-down and button under `root`, as the designs set it.
   static void UseControlFont(QWidget* root);
+  // Labels and radio buttons as wide as their captions need at least: a caption is never cut.
+  static void FitCaptions(QWidget* root);
   // The keyboard order of a tab: each widget follows the one before it.
   static void ChainFocus(std::initializer_list<QWidget*> widgets);
 };

@@ -201,9 +201,13 @@ TEST_F(MainWindowTest, CoverTableOpensScrolledDownToTheMonolithicFoundationRows)
       {f.RadioButton17, {8, 502, 445, 17}},
       {f.RadioButton21, {2, 82, 289, 17}},
   };
+  // A caption may widen its control, never move it.
   for (const auto& row : kRows) {
-    EXPECT_EQ(row.control->geometry(), row.geometry)
-        << "case " << row.control->objectName().toStdString();
+    const QRect actual = row.control->geometry();
+    const std::string name = row.control->objectName().toStdString();
+    EXPECT_EQ(actual.topLeft(), row.geometry.topLeft()) << "case " << name;
+    EXPECT_EQ(actual.height(), row.geometry.height()) << "case " << name;
+    EXPECT_GE(actual.width(), row.geometry.width()) << "case " << name;
   }
   EXPECT_EQ(f.RadioButton13->text(), "Однослойные элементы из легкого бетона класса В7,5 20");
   EXPECT_EQ(
@@ -574,6 +578,20 @@ TEST_F(MainWindowTest, TabKeyFollowsTheDesignedOrderOnEveryTab) {
 }
 
 // The design's colours really fill the group boxes and panels, and the fonts have their sizes.
+// The designed widths were measured in another face; a caption that needs more room gets it,
+// and a panel grows to hold it.
+TEST_F(MainWindowTest, NoCaptionIsCut) {
+  for (QWidget* control : form->findChildren<QWidget*>()) {
+    if (!qobject_cast<QLabel*>(control) && !qobject_cast<QRadioButton*>(control)) continue;
+    const std::string name = control->objectName().toStdString();
+    EXPECT_GE(control->width(), control->sizeHint().width()) << "case " << name;
+    if (QWidget* parent = control->parentWidget();
+        qobject_cast<QFrame*>(parent) && parent->metaObject() == &QFrame::staticMetaObject) {
+      EXPECT_LE(control->geometry().right(), parent->contentsRect().right()) << "case " << name;
+    }
+  }
+}
+
 TEST_F(MainWindowTest, ColoursAndFontsFollowTheDesign) {
   TForm1& f = *form;
   struct {
