@@ -575,6 +575,13 @@ TEST_F(MainWindowTest, TabKeyFollowsTheDesignedOrderOnEveryTab) {
     } while (widget != first);
     EXPECT_EQ(chain, c.order) << "case tab " << c.tab + 1;
   }
+
+  // The Tab key itself leaves a history for the next control and types nothing into it.
+  QApplication::setActiveWindow(form.get());
+  form->Memo1->setFocus();
+  QTest::keyClick(form->Memo1, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
+  EXPECT_EQ(LogText("Memo1"), "");
 }
 
 // The design's colours really fill the group boxes and panels, and the fonts have their sizes.
