@@ -1,0 +1,38 @@
+# Installs the two programs as desktop software (programs, menu entries, icons) and describes
+# the Debian package CPack builds from that installation. The programs carry their reference
+# figure and icons inside, so nothing else is installed and any prefix works.
+if(NOT BUILD_GUI)
+  return()
+endif()
+
+include(GNUInstallDirs)
+
+foreach(program slantcalc rebarcalc)
+  install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/${program}.desktop
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/${program}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
+endforeach()
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME concrete-calculators)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Concrete calculators maintainers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "Reinforced-concrete calculators: inclined sections and reinforcing steel")
+set(CPACK_PACKAGE_DESCRIPTION "\
+slantcalc checks and sizes reinforced-concrete sections against shear, pull-off, punching and \
+local bearing; rebarcalc counts the length, mass and cross-section area of reinforcing bars. \
+Both keep a history of calculations per tab that can be saved as text.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_STRIP_FILES ON)
+# The libraries the programs link (Qt 6 Widgets, Gui, Core, libjpeg-turbo, the C++ run-time)
+# come from dpkg-shlibdeps; what they load at run time without linking is named here: the
+# desktop platform integration and the fonts the windows are laid out with.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+
+include(CPack)
