@@ -1,6 +1,7 @@
 // "Защитный слой": where a bar's centre lies behind the minimum concrete cover, and the centre
 // spacing of two neighbouring bars. No history here: each button replaces its result box.
 #include <QScrollBar>
+#include <QStyle>
 #include <span>
 
 #include "common/controls.h"
@@ -99,9 +100,21 @@ double SelectedValue(const TForm1* form, std::span<const ChoiceRow> rows, const 
   throw common::InputError(ask);
 }
 
-// The result box shows the whole result; a long one is scrolled to its start.
-void ShowResult(QLineEdit* box, const std::string& result) {
-  box->setText(QString::fromStdString(result));
+// The result boxes as designed, each right beside its button or the group's edge.
+constexpr QRect kMemo4Geometry{376, 192, 65, 25};
+constexpr QRect kMemo5Geometry{472, 88, 57, 25};
+
+// The box shows the whole result. One too long for the designed width (ten metres and more) widens
+// the box to the left, over its caption, so that no digit is hidden; its right edge stays.
+void ShowResult(QLineEdit* box, const QRect& designed, const std::string& result) {
+  const QString text = QString::fromStdString(result);
+  const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+  const int needed = box->fontMetrics().horizontalAdvance(text) + 2 * frame + 8;
+  QRect geometry = designed;
+  if (needed > designed.width()) geometry.setLeft(designed.left() + designed.width() - needed);
+  box->setGeometry(geometry);
+  box->raise();
+  box->setText(text);
   box->setCursorPosition(0);
 }
 
@@ -125,7 +138,7 @@ void TForm1::CreateCoverSpacingTab() {
   Label22 = Make<QLabel>(GroupBox12, "Label22", "Диаметр (мм)", {24, 192, 100, 18});
   Edit12 = Make<QLineEdit>(GroupBox12, "Edit12", "12", {136, 192, 57, 26});
   Label23 = Make<QLabel>(GroupBox12, "Label23", "Привязка центра (мм)", {208, 192, 160, 18});
-  Memo4 = Make<QLineEdit>(GroupBox12, "Memo4", {}, {376, 192, 65, 25});
+  Memo4 = Make<QLineEdit>(GroupBox12, "Memo4", {}, kMemo4Geometry);
   Button13 = Make<QPushButton>(GroupBox12, "Button13", "OK", {464, 192, 73, 25});
 
   GroupBox13 = Make<QGroupBox>(tab, "GroupBox13", "Растояние между стержнями", {8, 232, 553, 153});
@@ -136,7 +149,7 @@ void TForm1::CreateCoverSpacingTab() {
   Label26 = Make<QLabel>(GroupBox13, "Label26", "Диаметр №2", {336, 56, 94, 18});
   Edit14 = Make<QLineEdit>(GroupBox13, "Edit14", "12", {472, 56, 57, 26});
   Label27 = Make<QLabel>(GroupBox13, "Label27", "Привязка центров ", {336, 88, 137, 18});
-  Memo5 = Make<QLineEdit>(GroupBox13, "Memo5", {}, {472, 88, 57, 25});
+  Memo5 = Make<QLineEdit>(GroupBox13, "Memo5", {}, kMemo5Geometry);
   Button14 = Make<QPushButton>(GroupBox13, "Button14", "ОК", {336, 112, 89, 25});
 
   // Column headings: a single border without bevel; the placements: a lowered double bevel.
@@ -186,13 +199,14 @@ void TForm1::CreateCoverRows() {
 
 void TForm1::Button13Click() {
   const double minCover = SelectedValue(this, kCoverRows, "Выберите вид элемента");
-  ShowResult(Memo4, BarCentreOffset(TextOf(Edit12), minCover));
+  ShowResult(Memo4, kMemo4Geometry, BarCentreOffset(TextOf(Edit12), minCover));
 }
 
 void TForm1::Button14Click() {
   const double clearDistance =
       SelectedValue(this, kPlacementRows, "Выберите расположение стержней");
-  ShowResult(Memo5, BarCentreSpacing(TextOf(Edit13), TextOf(Edit14), clearDistance));
+  ShowResult(Memo5, kMemo5Geometry,
+             BarCentreSpacing(TextOf(Edit13), TextOf(Edit14), clearDistance));
 }
 
 }  // namespace rebarcalc

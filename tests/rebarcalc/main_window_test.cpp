@@ -293,33 +293,40 @@ TEST_F(MainWindowTest, StockLengthTypedIntoTheDropDownIsUsedAsItStands) {
 TEST_F(MainWindowTest, CoverAndSpacingButtonsShowTheWholeResultInTheirBox) {
   struct Case {
     const char* name;
-    std::vector<std::pair<const char*, const char*>> texts;
     const char* row;
     const char* button;
     const char* box;
     const char* result;
+    std::vector<std::pair<const char*, const char*>> texts;
   };
   const Case kCases[] = {
-      {"row 1, d 12 > c 10", {}, "RadioButton5", "Button13", "Memo4", " 18"},
-      {"row 4, c 20", {}, "RadioButton8", "Button13", "Memo4", " 26"},
-      {"row 8, c 70", {}, "RadioButton12", "Button13", "Memo4", " 76"},
-      {"row 1, d 10 = c", {{"Edit12", "10"}}, "RadioButton5", "Button13", "Memo4", " 15"},
-      {"offset of 1000 mm and more",
-       {{"Edit12", "2000"}},
+      {"row 1, d 12 > c 10", "RadioButton5", "Button13", "Memo4", " 18", {}},
+      {"row 4, c 20", "RadioButton8", "Button13", "Memo4", " 26", {}},
+      {"row 8, c 70", "RadioButton12", "Button13", "Memo4", " 76", {}},
+      {"row 1, d 10 = c", "RadioButton5", "Button13", "Memo4", " 15", {{"Edit12", "10"}}},
+      {"offset of a metre", "RadioButton5", "Button13", "Memo4", "3 000", {{"Edit12", "2000"}}},
+      {"offset of ten metres",
        "RadioButton5",
        "Button13",
        "Memo4",
-       "3 000"},
-      {"bottom placement", {}, "RadioButton18", "Button14", "Memo5", " 37"},
-      {"top placement", {}, "RadioButton19", "Button14", "Memo5", " 42"},
-      {"vertical placement", {}, "RadioButton21", "Button14", "Memo5", " 62"},
-      {"12 and 16, bottom", {{"Edit14", "16"}}, "RadioButton18", "Button14", "Memo5", " 39"},
-      {"spacing of 1000 mm and more",
-       {{"Edit13", "1000"}, {"Edit14", "1000"}},
+       "30 000",
+       {{"Edit12", "20000"}}},
+      {"bottom placement", "RadioButton18", "Button14", "Memo5", " 37", {}},
+      {"top placement", "RadioButton19", "Button14", "Memo5", " 42", {}},
+      {"vertical placement", "RadioButton21", "Button14", "Memo5", " 62", {}},
+      {"12 and 16, bottom", "RadioButton18", "Button14", "Memo5", " 39", {{"Edit14", "16"}}},
+      {"spacing of a metre",
        "RadioButton20",
        "Button14",
        "Memo5",
-       "1 050"},
+       "1 050",
+       {{"Edit13", "1000"}, {"Edit14", "1000"}}},
+      {"spacing of a kilometre",
+       "RadioButton18",
+       "Button14",
+       "Memo5",
+       "1 000 025",
+       {{"Edit13", "1000000"}, {"Edit14", "1000000"}}},
   };
   for (const Case& c : kCases) {
     Restart();
@@ -330,7 +337,12 @@ TEST_F(MainWindowTest, CoverAndSpacingButtonsShowTheWholeResultInTheirBox) {
     Click(c.button);
     Click(c.button);  // a second click shows the same result once
     EXPECT_TRUE(errors.empty()) << "case " << c.name;
-    EXPECT_EQ(Find<QLineEdit>(c.box)->text(), c.result) << "case " << c.name;
+    auto* box = Find<QLineEdit>(c.box);
+    EXPECT_EQ(box->text(), c.result) << "case " << c.name;
+    // Every digit is in view: the box is wide enough, and it keeps its right edge.
+    EXPECT_GT(box->width(), box->fontMetrics().horizontalAdvance(box->text()) + 4)
+        << "case " << c.name;
+    EXPECT_EQ(box->geometry().right(), QString(c.box) == "Memo4" ? 440 : 528) << "case " << c.name;
     EXPECT_EQ(Find<QLineEdit>(other)->text(), "kept") << "case " << c.name;
     for (const char* log : kLogs) EXPECT_EQ(LogText(log), "") << "case " << c.name;
   }
