@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 #include "common/extended.h"
 
@@ -51,7 +50,12 @@ Decimal EighteenDigits(double magnitude) {
   Decimal decimal;
   decimal.digits.push_back(text[0]);
   decimal.digits.append(text.substr(2, 17));
-  decimal.exponent = std::atoi(text.substr(20).data()) + 1;
+  // The exponent is read from the characters to_chars wrote and no further: the buffer holds no
+  // terminating NUL, and whatever follows the last digit is left over from earlier calls.
+  std::string_view exponent = text.substr(20);
+  if (exponent.front() == '+') exponent.remove_prefix(1);
+  std::from_chars(exponent.data(), exponent.data() + exponent.size(), decimal.exponent);
+  ++decimal.exponent;
   while (!decimal.digits.empty() && decimal.digits.back() == '0') decimal.digits.pop_back();
   return decimal;
 }
