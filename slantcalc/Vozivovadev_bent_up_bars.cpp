@@ -58,9 +58,9 @@ void TForm1::shitat2() {
 
 void TForm1::prSech2() {
   if (RadioButton3->isChecked()) {
-    Label10->setText("Площадь (см2)");
+    SetCaption(Label10, "Площадь (см2)");
   } else if (RadioButton4->isChecked()) {
-    Label10->setText("Поперечная сила (кг)");
+    SetCaption(Label10, "Поперечная сила (кг)");
   }
 }
 

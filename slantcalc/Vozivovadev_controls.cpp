@@ -29,7 +29,14 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
   label->setFont(common::MsSansSerif(kLabelPixels));
   common::SetTextColour(label, common::colour::kWindowText);
   if (background.isValid()) common::SetBackground(label, background);
+  SetCaption(label, text);
   return label;
+}
+
+void SetCaption(QLabel* label, const QString& text) {
+  label->setText(text);
+  const int needed = label->sizeHint().width();
+  if (needed > label->width()) label->resize(needed, label->height());
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry) {

@@ -31,6 +31,9 @@ QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption,
 // An input caption: 16-pixel type in the window text colour, on `background` when one is given.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
                   const QColor& background = QColor());
+// Changes a caption; the label widens to show all of it, as captions size themselves to their
+// text (the installed face runs a little wider than the one the window was designed in).
+void SetCaption(QLabel* label, const QString& text);
 // An empty single-line input field in 16-pixel type.
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry);
 // A list the user can only pick from; it starts with nothing picked and an empty text.

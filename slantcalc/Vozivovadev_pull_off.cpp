@@ -1,4 +1,6 @@
 // The "Отрыв" tab: additional reinforcement that carries a pull-off force.
+#include <QLineEdit>
+
 #include "common/controls.h"
 #include "common/error_box.h"
 #include "slantcalc/Vozivovadev.h"
@@ -22,6 +24,7 @@ QComboBox* MakeAngleField(QWidget* parent) {
   field->setInsertPolicy(QComboBox::NoInsert);
   field->setCurrentIndex(-1);
   field->setEditText("Угол (град)");
+  field->lineEdit()->setCursorPosition(0);  // show the prompt from its start
   return field;
 }
 

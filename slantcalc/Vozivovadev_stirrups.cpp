@@ -65,9 +65,9 @@ void TForm1::shitat() {
 
 void TForm1::prSech() {
   if (RadioButton1->isChecked()) {
-    Label4->setText("Площадь (см2)");
+    SetCaption(Label4, "Площадь (см2)");
   } else if (RadioButton2->isChecked()) {
-    Label4->setText("Поперечная сила (кг)");
+    SetCaption(Label4, "Поперечная сила (кг)");
   }
 }
 

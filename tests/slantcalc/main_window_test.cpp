@@ -352,6 +352,8 @@ TEST_F(MainWindowTest, ModeButtonsRelabelTheFieldAndKeepItsText) {
     (f.*c.edit)->setText("123.5");
     (f.*c.select)->click();
     EXPECT_EQ((f.*c.label)->text(), "Поперечная сила (кг)") << "case " << c.name;
+    EXPECT_GE((f.*c.label)->width(), (f.*c.label)->sizeHint().width())
+        << "case " << c.name << ": the longer caption shows in full";
     EXPECT_FALSE((f.*c.check)->isChecked()) << "case " << c.name;
     (f.*c.check)->click();
     EXPECT_EQ((f.*c.label)->text(), "Площадь (см2)") << "case " << c.name;
