@@ -589,7 +589,8 @@ TEST_F(MainWindowTest, TabKeyFollowsTheDesignedOrderOnEveryTab) {
   }
 
   // The Tab key itself leaves a history for the next control and types nothing into it.
-  QApplication::setActiveWindow(form.get());
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   form->Memo1->setFocus();
   QTest::keyClick(form->Memo1, Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), form->Edit1);
