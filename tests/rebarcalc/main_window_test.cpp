@@ -597,7 +597,6 @@ TEST_F(MainWindowTest, TabKeyFollowsTheDesignedOrderOnEveryTab) {
   EXPECT_EQ(LogText("Memo1"), "");
 }
 
-// The design's colours really fill the group boxes and panels, and the fonts have their sizes.
 // The designed widths were measured in another face; a caption that needs more room gets it,
 // and a panel grows to hold it.
 TEST_F(MainWindowTest, NoCaptionIsCut) {
@@ -612,6 +611,7 @@ TEST_F(MainWindowTest, NoCaptionIsCut) {
   }
 }
 
+// The design's colours really fill the group boxes and panels, and the fonts have their sizes.
 TEST_F(MainWindowTest, ColoursAndFontsFollowTheDesign) {
   TForm1& f = *form;
   struct {
