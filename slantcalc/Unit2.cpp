@@ -7,6 +7,8 @@
 #include "slantcalc/Vozivovadev_controls.h"
 #include "slantcalc/reference_figure.h"
 
+namespace slantcalc {
+
 namespace {
 // The window is designed as 808 x 674 pixels with its frame; a sizeable frame of 4 pixels on each
 // side and a 20-pixel caption bar leave this for the figure and the button.
@@ -27,10 +29,10 @@ TForm2::TForm2(QWidget* mainWindow) : mainWindow_(mainWindow) {
 
   // The figure at its own size, whatever size the window is given.
   Image1 = common::Make<QLabel>(this, "Image1", QString(), {0, 0, 800, 600});
-  Image1->setPixmap(QPixmap::fromImage(slantcalc::ReferenceFigure()));
+  Image1->setPixmap(QPixmap::fromImage(ReferenceFigure()));
   Image1->resize(Image1->sizeHint());
 
-  Button1 = slantcalc::MakeButton(this, "Button1", "ОК", {336, 608, 113, 33}, kButtonPixels);
+  Button1 = MakeButton(this, "Button1", "ОК", {336, 608, 113, 33}, kButtonPixels);
   common::OnClick(Button1, this, &TForm2::cpravkaOK);
 }
 
@@ -39,3 +41,5 @@ void TForm2::cpravkaOK() {
   mainWindow_->raise();
   mainWindow_->activateWindow();
 }
+
+}  // namespace slantcalc

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+namespace slantcalc {
+
 class TForm2 : public QWidget {
   Q_OBJECT
 
@@ -22,3 +24,5 @@ class TForm2 : public QWidget {
  private:
   QWidget* mainWindow_;
 };
+
+}  // namespace slantcalc

@@ -6,6 +6,8 @@
 #include "common/controls.h"
 #include "slantcalc/Unit2.h"
 
+namespace slantcalc {
+
 namespace {
 
 // The six captions fit the window's width only with the narrow tab margins of the classic
@@ -18,6 +20,7 @@ class NarrowTabs : public QProxyStyle {
     return QProxyStyle::pixelMetric(metric, option, widget);
   }
 };
+
 // The page control's type, which the tab captions and the pages take unless they set their own.
 constexpr int kPageControlPixels = 15;
 constexpr int kWindowPixels = 11;
@@ -29,7 +32,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setFont(common::MsSansSerif(kWindowPixels));
   common::SetBackground(this, common::colour::kBtnFace);
   common::SetTextColour(this, common::colour::kWindowText);
-  // A fixed frame around the page control; the caption bar keeps minimise and maximise.
+  // The client area is the page control's, and the user cannot drag the frame's edges.
   setFixedSize(473, 401);
   move(412, 301);
 
@@ -64,3 +67,5 @@ QWidget* TForm1::AddPage(const char* name, const QString& caption, int fontPixel
   PageControl1->addTab(page, caption);
   return page;
 }
+
+}  // namespace slantcalc

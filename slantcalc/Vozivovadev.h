@@ -18,6 +18,8 @@
 #include "common/file_dialogs.h"
 #include "common/history_log.h"
 
+namespace slantcalc {
+
 class TForm2;
 
 class TForm1 : public QWidget {
@@ -140,3 +142,5 @@ class TForm1 : public QWidget {
 
   std::unique_ptr<TForm2> Form2;
 };
+
+}  // namespace slantcalc

@@ -5,7 +5,8 @@
 #include "slantcalc/Vozivovadev_controls.h"
 #include "slantcalc/calculations.h"
 
-using namespace slantcalc;
+namespace slantcalc {
+
 namespace colour = common::colour;
 
 void TForm1::CreateBentUpBarsTab() {
@@ -73,3 +74,5 @@ void TForm1::soxranit2() {
 void TForm1::otkrut2() {
   common::OpenInto(*OpenDialog1, *Memo2);
 }
+
+}  // namespace slantcalc

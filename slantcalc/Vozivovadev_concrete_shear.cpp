@@ -6,7 +6,8 @@
 #include "slantcalc/Vozivovadev_controls.h"
 #include "slantcalc/calculations.h"
 
-using namespace slantcalc;
+namespace slantcalc {
+
 namespace colour = common::colour;
 
 void TForm1::CreateConcreteShearTab() {
@@ -64,3 +65,5 @@ void TForm1::soxranit3() {
 void TForm1::otkrut3() {
   common::OpenInto(*OpenDialog1, *Memo3);
 }
+
+}  // namespace slantcalc

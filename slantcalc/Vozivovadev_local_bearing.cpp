@@ -6,7 +6,8 @@
 #include "slantcalc/Vozivovadev_controls.h"
 #include "slantcalc/calculations.h"
 
-using namespace slantcalc;
+namespace slantcalc {
+
 namespace colour = common::colour;
 
 void TForm1::CreateLocalBearingTab() {
@@ -77,3 +78,5 @@ void TForm1::cpravka1() {
   Form2->raise();
   Form2->activateWindow();
 }
+
+}  // namespace slantcalc

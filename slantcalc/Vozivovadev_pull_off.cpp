@@ -7,7 +7,8 @@
 #include "slantcalc/Vozivovadev_controls.h"
 #include "slantcalc/calculations.h"
 
-using namespace slantcalc;
+namespace slantcalc {
+
 namespace colour = common::colour;
 
 namespace {
@@ -84,3 +85,5 @@ void TForm1::soxranit4() {
 void TForm1::otkrut4() {
   common::OpenInto(*OpenDialog1, *Memo4);
 }
+
+}  // namespace slantcalc

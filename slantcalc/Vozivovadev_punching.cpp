@@ -5,7 +5,8 @@
 #include "slantcalc/Vozivovadev_controls.h"
 #include "slantcalc/calculations.h"
 
-using namespace slantcalc;
+namespace slantcalc {
+
 namespace colour = common::colour;
 
 void TForm1::CreatePunchingTab() {
@@ -63,3 +64,5 @@ void TForm1::soxranit5() {
 void TForm1::otkrut5() {
   common::OpenInto(*OpenDialog1, *Memo5);
 }
+
+}  // namespace slantcalc

@@ -5,7 +5,8 @@
 #include "slantcalc/Vozivovadev_controls.h"
 #include "slantcalc/calculations.h"
 
-using namespace slantcalc;
+namespace slantcalc {
+
 namespace colour = common::colour;
 
 void TForm1::CreateStirrupsTab() {
@@ -80,3 +81,5 @@ void TForm1::soxranit() {
 void TForm1::otkrut() {
   common::OpenInto(*OpenDialog1, *Memo1);
 }
+
+}  // namespace slantcalc

@@ -8,7 +8,7 @@ int main(int argc, char* argv[]) {
   // application object takes the icon.
   Q_INIT_RESOURCE(slantcalc);
   common::Application application(argc, argv, QStringLiteral(":/slantcalc.png"));
-  TForm1 Form1;
+  slantcalc::TForm1 Form1;
   Form1.show();
   return common::Application::exec();
 }

@@ -24,6 +24,9 @@
 
 namespace {
 
+using slantcalc::TForm1;
+using slantcalc::TForm2;
+
 QApplication& App() {
   static int argc = 1;
   static char name[] = "slantcalc_window_test";
