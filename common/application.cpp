@@ -4,6 +4,7 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <csignal>
 
 #include "common/controls.h"
 #include "common/error_box.h"
@@ -35,6 +36,9 @@ QPalette ClassicPalette(QPalette palette) {
 
 Application::Application(int& argc, char** argv, const QString& windowIcon)
     : QApplication(argc, argv) {
+  // A save that goes past the user's file-size limit fails like a full disk, with the error box;
+  // the system's default would end the program and lose every history.
+  std::signal(SIGXFSZ, SIG_IGN);
   setApplicationName(ApplicationTitle(ExecutablePath(argc, argv)));
   setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   setPalette(ClassicPalette(style()->standardPalette()));
