@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <algorithm>
 #include <string>
 
@@ -45,20 +46,20 @@ QString InCodePage(const QString& text) {
   return result;
 }
 
-// The characters from `from` to `to` (document positions), lines joined by CR LF. The block texts
-// are taken raw: QTextDocument's plain-text export would turn no-break spaces into blanks.
-QString RawText(const QTextDocument& document, int from, int to) {
+// The document's raw text with its block separators (U+2029, one per line break) written as
+// CR LF. The plain-text export of QTextDocument is no use here: it turns no-break spaces, the
+// Russian thousands separator, into blanks.
+// (QString::replace is several times slower at this in a log of many lines.)
+QString WithCrLf(const QString& rawText) {
+  const QStringView raw(rawText);
   QString text;
-  for (QTextBlock block = document.findBlock(from); block.isValid(); block = block.next()) {
-    const int start = block.position();
-    const QString line = block.text();
-    const int begin = std::max(from - start, 0);
-    const int end = std::min(to - start, static_cast<int>(line.size()));
-    if (end > begin) text += QStringView(line).sliced(begin, end - begin);
-    const int breakPosition = start + static_cast<int>(line.size());
-    if (breakPosition >= to) break;
-    if (breakPosition >= from && block.next().isValid()) text += kLineBreak;
+  text.reserve(raw.size() + raw.count(QChar::ParagraphSeparator));
+  qsizetype from = 0;
+  for (qsizetype at; (at = raw.indexOf(QChar::ParagraphSeparator, from)) >= 0; from = at + 1) {
+    text += raw.sliced(from, at - from);
+    text += kLineBreak;
   }
+  text += raw.sliced(from);
   return text;
 }
 
@@ -164,8 +165,7 @@ void HistoryLog::Clear() {
 }
 
 QString HistoryLog::Text() const {
-  const QTextDocument& doc = *document();
-  return RawText(doc, 0, doc.characterCount() - 1);
+  return WithCrLf(document()->toRawText());
 }
 
 void HistoryLog::SaveToFile(const QString& path) const {
@@ -204,9 +204,8 @@ void HistoryLog::PasteClipboard() {
 }
 
 QMimeData* HistoryLog::createMimeDataFromSelection() const {
-  const QTextCursor cursor = textCursor();
   auto* data = new QMimeData;
-  data->setText(RawText(*document(), cursor.selectionStart(), cursor.selectionEnd()));
+  data->setText(WithCrLf(textCursor().selection().toRawText()));
   return data;
 }
 

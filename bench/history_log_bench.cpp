@@ -1,0 +1,118 @@
+// The history log on screen: a result appended to a log of 100,000 lines must cost what it costs
+// in an empty log, and a 10 MB history must save and load in moments. Runs on any Qt platform;
+// without a display set QT_QPA_PLATFORM=offscreen.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <chrono>
+#include <string>
+
+#include "common/history_log.h"
+
+namespace {
+
+using common::HistoryLog;
+using Clock = std::chrono::steady_clock;
+
+// A result as the calculators append it: two lines and the empty line.
+const std::string kLine1 = "Класс бетона В20, класс арматуры А240, шаг хомутов 15 см";
+const std::string kLine2 = "Поперечная сила, воспринимаемая сечением Q = 12\u00A0423,5 кг";
+
+void AppendResult(HistoryLog& log) {
+  log.AppendLine(kLine1);
+  log.AppendLine(kLine2);
+  log.AppendEmptyLine();
+}
+
+// A shown log of about `lines` lines (results of three lines each).
+void Fill(HistoryLog& log, int lines) {
+  log.resize(433, 97);
+  log.show();
+  for (int i = 0; i < lines / 3; ++i) AppendResult(log);
+  QApplication::processEvents();
+}
+
+// Seconds per result appended to `log`, the screen brought up to date after each, as after a click.
+double SecondsPerResult(HistoryLog& log, int results) {
+  const Clock::time_point start = Clock::now();
+  for (int i = 0; i < results; ++i) {
+    AppendResult(log);
+    QApplication::processEvents();
+  }
+  return std::chrono::duration<double>(Clock::now() - start).count() / results;
+}
+
+// Each iteration appends the same number of results to an empty log and to one of 100,000 lines;
+// "ratio" is the cost in the long log over the cost in the empty one, and should stay near 1.
+void BM_AppendResultLongVsEmpty(benchmark::State& state) {
+  constexpr int kResults = 200;
+  HistoryLog longLog;
+  Fill(longLog, 100000);
+  double empty = 0;
+  double full = 0;
+  for (auto _ : state) {
+    HistoryLog emptyLog;
+    Fill(emptyLog, 0);
+    const double e = SecondsPerResult(emptyLog, kResults);
+    const double f = SecondsPerResult(longLog, kResults);
+    state.SetIterationTime((e + f) * kResults);
+    empty += e;
+    full += f;
+  }
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["us_per_result_empty"] = empty / iterations * 1e6;
+  state.counters["us_per_result_100k_lines"] = full / iterations * 1e6;
+  state.counters["ratio"] = full / empty;
+}
+BENCHMARK(BM_AppendResultLongVsEmpty)
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+
+// A history of about 10 MB in the file (Cyrillic text, one byte per character).
+constexpr int kTenMegabyteLines = 10 * 1024 * 1024 / 120 * 3;
+
+void BM_SaveTenMegabytes(benchmark::State& state) {
+  QTemporaryDir folder;
+  HistoryLog log;
+  Fill(log, kTenMegabyteLines);
+  const QString path = folder.filePath("history.txt");
+  for (auto _ : state) log.SaveToFile(path);
+  state.SetBytesProcessed(state.iterations() * QFile(path).size());
+}
+BENCHMARK(BM_SaveTenMegabytes)->Unit(benchmark::kMillisecond);
+
+void BM_LoadTenMegabytes(benchmark::State& state) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("history.txt");
+  {
+    HistoryLog source;
+    Fill(source, kTenMegabyteLines);
+    source.SaveToFile(path);
+  }
+  HistoryLog log;
+  log.resize(433, 97);
+  log.show();
+  for (auto _ : state) {
+    state.PauseTiming();
+    log.Clear();  // else the second load finds the same text and changes nothing
+    QApplication::processEvents();
+    state.ResumeTiming();
+    log.LoadFromFile(path);
+    QApplication::processEvents();
+  }
+  state.SetBytesProcessed(state.iterations() * QFile(path).size());
+}
+BENCHMARK(BM_LoadTenMegabytes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
