@@ -1,0 +1,47 @@
+#include "common/application.h"
+
+#include <gtest/gtest.h>
+
+#include <QEvent>
+#include <QStyle>
+#include <stdexcept>
+#include <vector>
+
+#include "common/error_box.h"
+#include "common/numbers.h"
+
+namespace {
+
+// Fails in its own event handler, outside any click wrapper.
+class Failing : public QObject {
+ public:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::User) throw std::runtime_error("Stream write error");
+    return QObject::event(event);
+  }
+};
+
+TEST(Application, PreparesTheProgramBeforeItsFirstWindow) {
+  int argc = 1;
+  char name[] = "/opt/bin/SlantCALC.exe";
+  char* argv[] = {name, nullptr};
+  qputenv("LC_ALL", "de_DE.UTF-8");  // the user's settings: comma and full stop
+  common::SetRegionalSeparators({"?", "?"});
+  common::Application application(argc, argv, QStringLiteral(":/no-such-icon.png"));
+
+  EXPECT_EQ(QCoreApplication::applicationName(), "Slantcalc");
+  EXPECT_EQ(application.style()->name().toLower(), "fusion");
+  EXPECT_EQ(common::RegionalSeparators().decimal, ",");
+  EXPECT_EQ(common::RegionalSeparators().thousands, ".");
+
+  std::vector<QString> shown;
+  common::SetErrorBoxHookForTests(
+      [&](const QString& title, const QString& text) { shown.push_back(title + ": " + text); });
+  Failing failing;
+  QEvent event(QEvent::User);
+  EXPECT_FALSE(QCoreApplication::sendEvent(&failing, &event));
+  common::SetErrorBoxHookForTests({});
+  EXPECT_EQ(shown, std::vector<QString>{"Slantcalc: Stream write error."});
+}
+
+}  // namespace
