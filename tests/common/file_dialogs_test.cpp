@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -121,6 +126,49 @@ TEST_F(FileDialogTest, AFailedOpenStillRemembersTheConfirmedPathAndKeepsTheLog) 
   EXPECT_THROW(common::OpenInto(window.openDialog, window.tab1), common::FileError);
   EXPECT_EQ(window.tab1.Text(), "kept\r\n");
   EXPECT_EQ(window.openDialog.Offered(), missing);
+}
+
+// The dialog the user sees, driven as the user would drive it.
+TEST_F(FileDialogTest, TheShownDialogOffersTheNameAndAddsTheExtension) {
+  struct Step {
+    const char* name;
+    QString typed;  // empty: Cancel
+    QString offeredName;
+    QString offeredFolder;
+    std::optional<QString> confirmed;
+  };
+  QWidget window;
+  FileDialog dialog(&window, FileDialog::Kind::Save, "SaveDialog1", {"txt", "История001"});
+  const QString folder = QFileInfo(PathOf("saved.txt")).absolutePath();
+  const Step steps[] = {
+      {"first save", PathOf("saved"), "История001", "", PathOf("saved.txt")},
+      {"cancel", "", "saved.txt", folder, std::nullopt},
+      {"the remembered file again", "", "saved.txt", folder, std::nullopt},
+  };
+  for (const Step& step : steps) {
+    QString offeredName, offeredFolder;
+    QTimer::singleShot(0, [&] {
+      auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(shown, nullptr);
+      EXPECT_EQ(shown->objectName(), "SaveDialog1");
+      EXPECT_TRUE(shown->testOption(QFileDialog::DontConfirmOverwrite));
+      auto* edit = shown->findChild<QLineEdit*>("fileNameEdit");
+      ASSERT_NE(edit, nullptr);
+      offeredName = edit->text();
+      offeredFolder = shown->directory().absolutePath();
+      if (step.typed.isEmpty()) {
+        shown->reject();
+      } else {
+        edit->setText(step.typed);
+        static_cast<QDialog*>(shown)->accept();  // as the Save button does
+      }
+    });
+    EXPECT_EQ(dialog.Ask(), step.confirmed) << "step " << step.name;
+    EXPECT_EQ(offeredName, step.offeredName) << "step " << step.name;
+    if (!step.offeredFolder.isEmpty()) {
+      EXPECT_EQ(offeredFolder, step.offeredFolder) << "step " << step.name;
+    }
+  }
 }
 
 }  // namespace
