@@ -126,6 +126,9 @@ HistoryLog::HistoryLog(QWidget* parent, Start start) : QPlainTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  // The Tab key moves on to the next control, as in every other text box of the windows; it
+  // types no tab character into the history.
+  setTabChangesFocus(true);
 
   // The selection stays when the focus goes to a button (Copy needs it), but its highlight is
   // hidden meanwhile.

@@ -35,8 +35,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   CreateCoverSpacingTab();
   CreateSectionAreaTab();
   FitCaptions(PageControl1);
-  // The Tab key leaves a history for the next control; it types no tab character into it.
-  for (common::HistoryLog* log : {Memo1, Memo2, Memo3, Memo6}) log->setTabChangesFocus(true);
   PageControl1->setCurrentIndex(0);
 }
 
