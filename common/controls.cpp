@@ -40,4 +40,17 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
   SetColour(widget, QPalette::WindowText, colour);
 }
 
+void WidenToFitText(QWidget* caption) {
+  const int needed = caption->sizeHint().width();
+  if (needed > caption->width()) caption->resize(needed, caption->height());
+}
+
+void SetKeyboardOrder(std::initializer_list<QWidget*> order) {
+  QWidget* previous = nullptr;
+  for (QWidget* next : order) {
+    if (previous != nullptr) QWidget::setTabOrder(previous, next);
+    previous = next;
+  }
+}
+
 }  // namespace common

@@ -15,6 +15,8 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
+#include <string>
 
 namespace common {
 
@@ -77,6 +79,22 @@ Control* Make(QWidget* parent, const char* name, const QString& text, const QRec
   SetText(control, text);
   control->setGeometry(geometry);
   return control;
+}
+
+// Widens a caption (a label, a radio button) to show all of its text; it never shrinks below its
+// designed width. The installed face runs a little wider than the one the windows were designed
+// in, and a caption sizes itself to its text.
+void WidenToFitText(QWidget* caption);
+
+// The keyboard (Tab key) order of a page, first to last.
+void SetKeyboardOrder(std::initializer_list<QWidget*> order);
+
+// The current text of a field or list, as the calculations take it (UTF-8).
+inline std::string TextOf(const QLineEdit* edit) {
+  return edit->text().toStdString();
+}
+inline std::string TextOf(const QComboBox* list) {
+  return list->currentText().toStdString();
 }
 
 }  // namespace common

@@ -58,14 +58,6 @@ void TForm1::AppendResult(common::HistoryLog* log, const std::string& line) {
   log->AppendEmptyLine();
 }
 
-std::string TForm1::TextOf(const QLineEdit* edit) {
-  return edit->text().toStdString();
-}
-
-std::string TForm1::TextOf(const QComboBox* comboBox) {
-  return comboBox->currentText().toStdString();
-}
-
 void TForm1::UseControlFont(QWidget* root) {
   for (QWidget* child : root->findChildren<QWidget*>()) {
     if (qobject_cast<QLabel*>(child) || qobject_cast<QLineEdit*>(child) ||
@@ -78,8 +70,7 @@ void TForm1::UseControlFont(QWidget* root) {
 void TForm1::FitCaptions(QWidget* root) {
   for (QWidget* child : root->findChildren<QWidget*>()) {
     if (qobject_cast<QLabel*>(child) || qobject_cast<QRadioButton*>(child)) {
-      const int needed = child->sizeHint().width();
-      if (needed > child->width()) child->resize(needed, child->height());
+      common::WidenToFitText(child);
       // A panel grows to hold a caption that outgrew it.
       if (auto* panel = qobject_cast<QFrame*>(child->parentWidget());
           panel != nullptr && panel->metaObject() == &QFrame::staticMetaObject) {
@@ -87,14 +78,6 @@ void TForm1::FitCaptions(QWidget* root) {
         if (right > panel->width()) panel->resize(right, panel->height());
       }
     }
-  }
-}
-
-void TForm1::ChainFocus(std::initializer_list<QWidget*> widgets) {
-  QWidget* previous = nullptr;
-  for (QWidget* widget : widgets) {
-    if (previous != nullptr) QWidget::setTabOrder(previous, widget);
-    previous = widget;
   }
 }
 

@@ -15,7 +15,6 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QWidget>
-#include <initializer_list>
 #include <string>
 
 #include "common/file_dialogs.h"
@@ -219,15 +218,11 @@ class TForm1 : public QWidget {
   void SaveLog(common::HistoryLog* log);
   // A finished result line and the empty line that sets it off from the next result.
   static void AppendResult(common::HistoryLog* log, const std::string& line);
-  static std::string TextOf(const QLineEdit* edit);
-  static std::string TextOf(const QComboBox* comboBox);
 
   // Arial 16 px for every label, edit, drop-down and button under `root`, as the designs set it.
   static void UseControlFont(QWidget* root);
   // Labels and radio buttons as wide as their captions need at least: a caption is never cut.
   static void FitCaptions(QWidget* root);
-  // The keyboard order of a tab: each widget follows the one before it.
-  static void ChainFocus(std::initializer_list<QWidget*> widgets);
 };
 
 }  // namespace rebarcalc

@@ -167,11 +167,11 @@ void TForm1::CreateCoverSpacingTab() {
   GroupBox13->setFont(common::Arial(13));
   Label16->setFont(common::Arial(15));
   Label17->setFont(common::Arial(15));
-  ChainFocus({Memo4,         RadioButton5,  RadioButton6,  RadioButton7,  RadioButton8,
-              RadioButton9,  RadioButton10, RadioButton11, RadioButton12, RadioButton13,
-              RadioButton14, RadioButton15, RadioButton16, RadioButton17, Edit12,
-              Button13,      RadioButton18, RadioButton19, RadioButton20, RadioButton21,
-              Edit13,        Edit14,        Button14,      Memo5});
+  common::SetKeyboardOrder(
+      {Memo4,         RadioButton5,  RadioButton6,  RadioButton7,  RadioButton8,  RadioButton9,
+       RadioButton10, RadioButton11, RadioButton12, RadioButton13, RadioButton14, RadioButton15,
+       RadioButton16, RadioButton17, Edit12,        Button13,      RadioButton18, RadioButton19,
+       RadioButton20, RadioButton21, Edit13,        Edit14,        Button14,      Memo5});
 
   common::OnClick(Button13, this, &TForm1::Button13Click);
   common::OnClick(Button14, this, &TForm1::Button14Click);
@@ -199,14 +199,14 @@ void TForm1::CreateCoverRows() {
 
 void TForm1::Button13Click() {
   const double minCover = SelectedValue(this, kCoverRows, "Выберите вид элемента");
-  ShowResult(Memo4, kMemo4Geometry, BarCentreOffset(TextOf(Edit12), minCover));
+  ShowResult(Memo4, kMemo4Geometry, BarCentreOffset(common::TextOf(Edit12), minCover));
 }
 
 void TForm1::Button14Click() {
   const double clearDistance =
       SelectedValue(this, kPlacementRows, "Выберите расположение стержней");
   ShowResult(Memo5, kMemo5Geometry,
-             BarCentreSpacing(TextOf(Edit13), TextOf(Edit14), clearDistance));
+             BarCentreSpacing(common::TextOf(Edit13), common::TextOf(Edit14), clearDistance));
 }
 
 }  // namespace rebarcalc

@@ -55,8 +55,8 @@ void TForm1::CreateRunningMetresTab() {
   GroupBox10->setFont(common::DefaultFace(13));
   GroupBox11->setFont(common::Arial(13));
   Memo3->setFont(common::DefaultFace(16));
-  ChainFocus({Memo3, Button9, Button10, Button11, Button12, Button23, Button24, ComboBox1, Edit8,
-              Edit9, Edit10, Edit11, RadioButton3, RadioButton4});
+  common::SetKeyboardOrder({Memo3, Button9, Button10, Button11, Button12, Button23, Button24,
+                            ComboBox1, Edit8, Edit9, Edit10, Edit11, RadioButton3, RadioButton4});
 
   common::OnClick(Button11, this, &TForm1::Button11Click);
   common::OnClick(Button10, this, &TForm1::Button10Click);
@@ -68,8 +68,9 @@ void TForm1::CreateRunningMetresTab() {
 
 void TForm1::Button11Click() {
   const int directions = RadioButton3->isChecked() ? 1 : 2;
-  AppendResult(Memo3, RunningMetres(TextOf(ComboBox1), TextOf(Edit8), TextOf(Edit9), TextOf(Edit10),
-                                    TextOf(Edit11), directions));
+  AppendResult(
+      Memo3, RunningMetres(common::TextOf(ComboBox1), common::TextOf(Edit8), common::TextOf(Edit9),
+                           common::TextOf(Edit10), common::TextOf(Edit11), directions));
 }
 
 void TForm1::Button10Click() {

@@ -43,8 +43,8 @@ void TForm1::CreateSectionAreaTab() {
   Memo6->setFont(common::DefaultFace(16));
   common::SetTextColour(Label24, common::colour::kMenuText);
   common::SetTextColour(Label29, common::colour::kMenuText);
-  ChainFocus({RadioButton22, RadioButton23, Edit15, Edit16, Memo6, Button15, Button16, Button17,
-              Button18, Button25, Button26});
+  common::SetKeyboardOrder({RadioButton22, RadioButton23, Edit15, Edit16, Memo6, Button15, Button16,
+                            Button17, Button18, Button25, Button26});
 
   // The mode changes when either button becomes selected, by mouse or by keyboard.
   for (QRadioButton* mode : {RadioButton22, RadioButton23}) {
@@ -74,7 +74,7 @@ void TForm1::RBClick() {
 
 void TForm1::Button17Click() {
   const AreaMode mode = RadioButton22->isChecked() ? AreaMode::ByPitch : AreaMode::ByCount;
-  AppendResult(Memo6, SectionArea(mode, TextOf(Edit15), TextOf(Edit16)));
+  AppendResult(Memo6, SectionArea(mode, common::TextOf(Edit15), common::TextOf(Edit16)));
 }
 
 void TForm1::Button18Click() {

@@ -45,8 +45,8 @@ void TForm1::CreateSegmentTab() {
   GroupBox5->setFont(common::DefaultFace(13));
   GroupBox7->setFont(common::Arial(13));
   Memo2->setFont(common::DefaultFace(16));
-  ChainFocus({Memo2, Edit4, Edit5, Edit6, Edit7, RadioButton1, RadioButton2, Button5, Button6,
-              Button7, Button8, Button21, Button22});
+  common::SetKeyboardOrder({Memo2, Edit4, Edit5, Edit6, Edit7, RadioButton1, RadioButton2, Button5,
+                            Button6, Button7, Button8, Button21, Button22});
 
   common::OnClick(Button7, this, &TForm1::Button8Click);
   common::OnClick(Button6, this, &TForm1::Button7Click);
@@ -58,8 +58,8 @@ void TForm1::CreateSegmentTab() {
 
 void TForm1::Button8Click() {
   const SegmentMode mode = RadioButton1->isChecked() ? SegmentMode::PlusOne : SegmentMode::MinusOne;
-  AppendResult(Memo2,
-               SegmentCount(TextOf(Edit5), TextOf(Edit7), TextOf(Edit4), TextOf(Edit6), mode));
+  AppendResult(Memo2, SegmentCount(common::TextOf(Edit5), common::TextOf(Edit7),
+                                   common::TextOf(Edit4), common::TextOf(Edit6), mode));
 }
 
 void TForm1::Button7Click() {

@@ -39,7 +39,8 @@ void TForm1::CreateSingleCountTab() {
   GroupBox1->setFont(common::MsSansSerif(13));
   GroupBox2->setFont(common::MsSansSerif(13));
   Memo1->setFont(common::MsSansSerif(16));
-  ChainFocus({Memo1, Edit1, Edit2, Edit3, Button1, Button2, Button3, Button4, Button19, Button20});
+  common::SetKeyboardOrder(
+      {Memo1, Edit1, Edit2, Edit3, Button1, Button2, Button3, Button4, Button19, Button20});
 
   common::OnClick(Button3, this, &TForm1::Button3Click);
   common::OnClick(Button4, this, &TForm1::Button4Click);
@@ -50,7 +51,8 @@ void TForm1::CreateSingleCountTab() {
 }
 
 void TForm1::Button3Click() {
-  AppendResult(Memo1, SingleCount(TextOf(Edit1), TextOf(Edit2), TextOf(Edit3)));
+  AppendResult(Memo1,
+               SingleCount(common::TextOf(Edit1), common::TextOf(Edit2), common::TextOf(Edit3)));
 }
 
 void TForm1::Button4Click() {

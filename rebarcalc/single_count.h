@@ -8,8 +8,7 @@
 
 namespace rebarcalc {
 
-std::string SingleCount(std::string_view diameter, std::string_view length,
-                        std::string_view count,
+std::string SingleCount(std::string_view diameter, std::string_view length, std::string_view count,
                         const common::Separators& separators = common::RegionalSeparators());
 
 }  // namespace rebarcalc

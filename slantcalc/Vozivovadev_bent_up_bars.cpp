@@ -41,8 +41,8 @@ void TForm1::CreateBentUpBarsTab() {
   GroupBox8 = MakeHistoryGroup(TabSheet2, "GroupBox8");
   Memo2 = MakeHistoryLog(GroupBox8, "Memo2");
 
-  SetKeyboardOrder({RadioButton3, RadioButton4, Button5, Button6, Button7, Button8, Edit5, Edit6,
-                    Memo2, ComboBox4});
+  common::SetKeyboardOrder({RadioButton3, RadioButton4, Button5, Button6, Button7, Button8, Edit5,
+                            Edit6, Memo2, ComboBox4});
 
   connect(RadioButton3, &QRadioButton::toggled, this, &TForm1::prSech2);
   connect(RadioButton4, &QRadioButton::toggled, this, &TForm1::prSech2);
@@ -54,7 +54,8 @@ void TForm1::CreateBentUpBarsTab() {
 
 void TForm1::shitat2() {
   const SectionMode mode = RadioButton3->isChecked() ? SectionMode::Check : SectionMode::Select;
-  AppendLines(*Memo2, BentUpShear(TextOf(ComboBox4), TextOf(Edit5), TextOf(Edit6), mode));
+  AppendLines(*Memo2, BentUpShear(common::TextOf(ComboBox4), common::TextOf(Edit5),
+                                  common::TextOf(Edit6), mode));
 }
 
 void TForm1::prSech2() {

@@ -41,8 +41,8 @@ void TForm1::CreateConcreteShearTab() {
   GroupBox12 = MakeHistoryGroup(TabSheet3, "GroupBox12");
   Memo3 = MakeHistoryLog(GroupBox12, "Memo3");
 
-  SetKeyboardOrder({Button9, Button10, Button11, Button12, ComboBox3, Edit7, Edit8, RadioButton5,
-                    RadioButton6, Memo3});
+  common::SetKeyboardOrder({Button9, Button10, Button11, Button12, ComboBox3, Edit7, Edit8,
+                            RadioButton5, RadioButton6, Memo3});
 
   common::OnClick(Button10, this, &TForm1::shitat3);
   common::OnClick(Button11, this, &TForm1::othistit3);
@@ -53,7 +53,8 @@ void TForm1::CreateConcreteShearTab() {
 void TForm1::shitat3() {
   const ElementKind kind =
       RadioButton5->isChecked() ? ElementKind::SolidSlab : ElementKind::BeamOrRib;
-  AppendLines(*Memo3, ConcreteShear(TextOf(ComboBox3), TextOf(Edit7), TextOf(Edit8), kind));
+  AppendLines(*Memo3, ConcreteShear(common::TextOf(ComboBox3), common::TextOf(Edit7),
+                                    common::TextOf(Edit8), kind));
 }
 
 void TForm1::othistit3() {

@@ -35,8 +35,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 
 void SetCaption(QLabel* label, const QString& text) {
   label->setText(text);
-  const int needed = label->sizeHint().width();
-  if (needed > label->width()) label->resize(needed, label->height());
+  common::WidenToFitText(label);
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry) {
@@ -98,30 +97,8 @@ common::HistoryLog* MakeHistoryLog(QGroupBox* group, const char* name) {
   return log;
 }
 
-void SetKeyboardOrder(std::initializer_list<QWidget*> order) {
-  QWidget* previous = nullptr;
-  for (QWidget* next : order) {
-    if (previous != nullptr) QWidget::setTabOrder(previous, next);
-    previous = next;
-  }
-}
-
-std::string TextOf(const QLineEdit* edit) {
-  return edit->text().toStdString();
-}
-
-std::string TextOf(const QComboBox* list) {
-  return list->currentText().toStdString();
-}
-
 void AppendLines(common::HistoryLog& log, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) {
-    if (line.empty()) {
-      log.AppendEmptyLine();
-    } else {
-      log.AppendLine(line);
-    }
-  }
+  for (const std::string& line : lines) log.AppendLine(line);
 }
 
 }  // namespace slantcalc

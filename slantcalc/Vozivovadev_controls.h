@@ -55,13 +55,6 @@ QPushButton* MakeTabButton(QGroupBox* group, const char* name, const QString& te
 QGroupBox* MakeHistoryGroup(QWidget* page, const char* name);
 common::HistoryLog* MakeHistoryLog(QGroupBox* group, const char* name);
 
-// The keyboard (Tab key) order of a page, first to last.
-void SetKeyboardOrder(std::initializer_list<QWidget*> order);
-
-// The current text of a field or list, as the calculations take it (UTF-8).
-std::string TextOf(const QLineEdit* edit);
-std::string TextOf(const QComboBox* list);
-
 // Appends a calculation's lines to a log in order; an empty line is the log's empty line.
 void AppendLines(common::HistoryLog& log, const std::vector<std::string>& lines);
 

@@ -47,8 +47,8 @@ void TForm1::CreateLocalBearingTab() {
   Memo6 = MakeHistoryLog(GroupBox19, "Memo6");
 
   // Top to bottom, as the eye reads the page.
-  SetKeyboardOrder({RadioButton10, RadioButton9, ComboBox8, Edit10, Edit14, Edit15, Button25,
-                    Button21, Button22, Button23, Button24, Memo6});
+  common::SetKeyboardOrder({RadioButton10, RadioButton9, ComboBox8, Edit10, Edit14, Edit15,
+                            Button25, Button21, Button22, Button23, Button24, Memo6});
 
   common::OnClick(Button22, this, &TForm1::smiatie);
   common::OnClick(Button23, this, &TForm1::othistit6);
@@ -59,8 +59,8 @@ void TForm1::CreateLocalBearingTab() {
 
 void TForm1::smiatie() {
   const LoadKind kind = RadioButton9->isChecked() ? LoadKind::Uniform : LoadKind::NonUniform;
-  AppendLines(*Memo6, LocalBearing(TextOf(ComboBox8), TextOf(Edit14), TextOf(Edit15),
-                                   TextOf(Edit10), kind));
+  AppendLines(*Memo6, LocalBearing(common::TextOf(ComboBox8), common::TextOf(Edit14),
+                                   common::TextOf(Edit15), common::TextOf(Edit10), kind));
 }
 
 void TForm1::othistit6() {

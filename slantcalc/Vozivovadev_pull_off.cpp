@@ -61,8 +61,8 @@ void TForm1::CreatePullOffTab() {
   Memo4 = MakeHistoryLog(GroupBox14, "Memo4");
 
   // Top to bottom, as the eye reads the page.
-  SetKeyboardOrder({RadioButton7, RadioButton8, ComboBox10, ComboBox5, Edit9, Button13, Button14,
-                    Button15, Button16, Memo4});
+  common::SetKeyboardOrder({RadioButton7, RadioButton8, ComboBox10, ComboBox5, Edit9, Button13,
+                            Button14, Button15, Button16, Memo4});
 
   common::OnClick(Button14, this, &TForm1::otruv);
   common::OnClick(Button15, this, &TForm1::othistit4);
@@ -73,7 +73,8 @@ void TForm1::CreatePullOffTab() {
 void TForm1::otruv() {
   const ReinforcementKind kind =
       RadioButton7->isChecked() ? ReinforcementKind::Stirrups : ReinforcementKind::BentUpBars;
-  AppendLines(*Memo4, PullOff(TextOf(ComboBox5), TextOf(Edit9), TextOf(ComboBox10), kind));
+  AppendLines(*Memo4, PullOff(common::TextOf(ComboBox5), common::TextOf(Edit9),
+                              common::TextOf(ComboBox10), kind));
 }
 
 void TForm1::othistit4() {

@@ -41,8 +41,8 @@ void TForm1::CreatePunchingTab() {
   Memo5 = MakeHistoryLog(GroupBox17, "Memo5");
 
   // Top to bottom, as the eye reads the page.
-  SetKeyboardOrder({ComboBox6, ComboBox7, Edit11, Edit12, Edit13, Button17, Button18, Button19,
-                    Button20, Memo5});
+  common::SetKeyboardOrder({ComboBox6, ComboBox7, Edit11, Edit12, Edit13, Button17, Button18,
+                            Button19, Button20, Memo5});
 
   common::OnClick(Button18, this, &TForm1::prodavlivanie);
   common::OnClick(Button19, this, &TForm1::othistit5);
@@ -51,8 +51,9 @@ void TForm1::CreatePunchingTab() {
 }
 
 void TForm1::prodavlivanie() {
-  AppendLines(*Memo5, Punching(TextOf(ComboBox6), TextOf(ComboBox7), TextOf(Edit11), TextOf(Edit12),
-                               TextOf(Edit13)));
+  AppendLines(*Memo5,
+              Punching(common::TextOf(ComboBox6), common::TextOf(ComboBox7), common::TextOf(Edit11),
+                       common::TextOf(Edit12), common::TextOf(Edit13)));
 }
 
 void TForm1::othistit5() {

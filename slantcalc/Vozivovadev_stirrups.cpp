@@ -47,8 +47,8 @@ void TForm1::CreateStirrupsTab() {
   Button3 = MakeTabButton(GroupBox4, "Button3", "Сохранить", {14, 120, 75, 25});
   Button4 = MakeTabButton(GroupBox4, "Button4", "Открыть", {14, 168, 75, 25});
 
-  SetKeyboardOrder({Memo1, RadioButton1, RadioButton2, ComboBox1, ComboBox2, Edit1, Edit2, Edit3,
-                    Edit4, Button4, Button1, Button2, Button3});
+  common::SetKeyboardOrder({Memo1, RadioButton1, RadioButton2, ComboBox1, ComboBox2, Edit1, Edit2,
+                            Edit3, Edit4, Button4, Button1, Button2, Button3});
 
   connect(RadioButton1, &QRadioButton::toggled, this, &TForm1::prSech);
   connect(RadioButton2, &QRadioButton::toggled, this, &TForm1::prSech);
@@ -60,8 +60,9 @@ void TForm1::CreateStirrupsTab() {
 
 void TForm1::shitat() {
   const SectionMode mode = RadioButton1->isChecked() ? SectionMode::Check : SectionMode::Select;
-  AppendLines(*Memo1, StirrupShear(TextOf(ComboBox1), TextOf(ComboBox2), TextOf(Edit1),
-                                   TextOf(Edit2), TextOf(Edit3), TextOf(Edit4), mode));
+  AppendLines(*Memo1, StirrupShear(common::TextOf(ComboBox1), common::TextOf(ComboBox2),
+                                   common::TextOf(Edit1), common::TextOf(Edit2),
+                                   common::TextOf(Edit3), common::TextOf(Edit4), mode));
 }
 
 void TForm1::prSech() {
