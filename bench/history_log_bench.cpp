@@ -107,6 +107,72 @@ void BM_LoadTenMegabytes(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadTenMegabytes)->Unit(benchmark::kMillisecond);
 
+// The floors of the two: the same bytes written with a plain file, and the same file read and
+// handed to a text box as it is, with no code page, no line-break rule and no capacity check.
+void BM_SaveFloorTenMegabytes(benchmark::State& state) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("history.txt");
+  QByteArray bytes;
+  {
+    HistoryLog log;
+    Fill(log, kTenMegabyteLines);
+    log.SaveToFile(path);
+    QFile saved(path);
+    saved.open(QIODevice::ReadOnly);
+    bytes = saved.readAll();
+  }
+  for (auto _ : state) {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bytes);
+  }
+  state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_SaveFloorTenMegabytes)->Unit(benchmark::kMillisecond);
+
+// A floor that a text box can reach: the toolkit's own export of the box's text, one byte a
+// character, and the plain write. Any save must first take the text out of the box.
+void BM_SaveExportFloorTenMegabytes(benchmark::State& state) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("history.txt");
+  HistoryLog log;
+  Fill(log, kTenMegabyteLines);
+  qint64 size = 0;
+  for (auto _ : state) {
+    const QByteArray bytes = log.toPlainText().toLatin1();
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    size = file.write(bytes);
+  }
+  state.SetBytesProcessed(state.iterations() * size);
+}
+BENCHMARK(BM_SaveExportFloorTenMegabytes)->Unit(benchmark::kMillisecond);
+
+void BM_LoadFloorTenMegabytes(benchmark::State& state) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("history.txt");
+  {
+    HistoryLog source;
+    Fill(source, kTenMegabyteLines);
+    source.SaveToFile(path);
+  }
+  QPlainTextEdit box;
+  box.resize(433, 97);
+  box.show();
+  for (auto _ : state) {
+    state.PauseTiming();
+    box.clear();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    box.setPlainText(QString::fromLatin1(file.readAll()));
+    QApplication::processEvents();
+  }
+  state.SetBytesProcessed(state.iterations() * QFile(path).size());
+}
+BENCHMARK(BM_LoadFloorTenMegabytes)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
