@@ -156,7 +156,6 @@ class Session {
     }
   }
 
-  int clicks() const { return clicks_; }
   int errors() const { return errors_; }
   int appended() const { return appended_; }
 
@@ -176,8 +175,8 @@ class Session {
   }
 
   // Three files that come and go, a missing folder, a folder as the file (named with an
-  // extension, so that no default one is added), and Cancel. Every file
-  // the session writes is a saved log, so its size is the log's length.
+  // extension, so that no default one is added), and Cancel. Every file the session writes is a
+  // saved log, so its size is the log's length.
   std::optional<QString> ChoosePath() {
     switch (Pick(8)) {
       case 0:
