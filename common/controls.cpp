@@ -1,6 +1,8 @@
 #include "common/controls.h"
 
 #include <QPalette>
+#include <QProxyStyle>
+#include <QTabBar>
 
 namespace common {
 namespace {
@@ -18,6 +20,15 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
   palette.setColor(role, colour);
   widget->setPalette(palette);
 }
+
+class NarrowTabs : public QProxyStyle {
+ public:
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (metric == PM_TabBarTabHSpace) return 8;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
 
 }  // namespace
 
@@ -43,6 +54,12 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 void WidenToFitText(QWidget* caption) {
   const int needed = caption->sizeHint().width();
   if (needed > caption->width()) caption->resize(needed, caption->height());
+}
+
+void UseNarrowTabs(QTabWidget* pageControl) {
+  auto* narrowTabs = new NarrowTabs;
+  narrowTabs->setParent(pageControl);
+  pageControl->tabBar()->setStyle(narrowTabs);
 }
 
 void SetKeyboardOrder(std::initializer_list<QWidget*> order) {

@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QRect>
 #include <QString>
+#include <QTabWidget>
 #include <QWidget>
 #include <initializer_list>
 #include <string>
@@ -85,6 +86,11 @@ Control* Make(QWidget* parent, const char* name, const QString& text, const QRec
 // designed width. The installed face runs a little wider than the one the windows were designed
 // in, and a caption sizes itself to its text.
 void WidenToFitText(QWidget* caption);
+
+// Narrows the tab margins of a page control to the classic desktop's, so that all of a window's
+// tab captions fit its width side by side; the style's own margins would hide the last ones
+// behind scroll arrows.
+void UseNarrowTabs(QTabWidget* pageControl);
 
 // The keyboard (Tab key) order of a page, first to last.
 void SetKeyboardOrder(std::initializer_list<QWidget*> order);

@@ -48,13 +48,6 @@ std::optional<unsigned char> FromUnicode(char16_t unit) {
   return static_cast<unsigned char>(byte);
 }
 
-std::u16string Decode(std::string_view bytes) {
-  std::u16string text;
-  text.reserve(bytes.size());
-  for (const char byte : bytes) text.push_back(ToUnicode(static_cast<unsigned char>(byte)));
-  return text;
-}
-
 std::string Encode(std::u16string_view text) {
   // Written in place through the table: a 10 MB history is encoded in a few milliseconds.
   const std::array<std::int16_t, 0x10000>& byteOf = ByteOf();

@@ -19,8 +19,6 @@ inline bool Holds(char16_t unit) {
   return FromUnicode(unit).has_value();
 }
 
-std::u16string Decode(std::string_view bytes);
-
 // Characters the code page cannot hold become "?"; a surrogate pair is one character.
 std::string Encode(std::u16string_view text);
 

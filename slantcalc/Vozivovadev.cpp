@@ -1,25 +1,11 @@
 #include "slantcalc/Vozivovadev.h"
 
-#include <QProxyStyle>
-#include <QTabBar>
-
 #include "common/controls.h"
 #include "slantcalc/Unit2.h"
 
 namespace slantcalc {
 
 namespace {
-
-// The six captions fit the window's width only with the narrow tab margins of the classic
-// desktop; the application's style would otherwise hide the last two behind scroll arrows.
-class NarrowTabs : public QProxyStyle {
- public:
-  int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                  const QWidget* widget) const override {
-    if (metric == PM_TabBarTabHSpace) return 8;
-    return QProxyStyle::pixelMetric(metric, option, widget);
-  }
-};
 
 // The page control's type, which the tab captions and the pages take unless they set their own.
 constexpr int kPageControlPixels = 15;
@@ -38,9 +24,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
   PageControl1 = common::Make<QTabWidget>(this, "PageControl1", QString(), {0, 0, 473, 401});
   PageControl1->setFont(common::MsSansSerif(kPageControlPixels));
-  auto* narrowTabs = new NarrowTabs;
-  narrowTabs->setParent(PageControl1);
-  PageControl1->tabBar()->setStyle(narrowTabs);
+  common::UseNarrowTabs(PageControl1);
 
   OpenDialog1 = new common::FileDialog(this, common::FileDialog::Kind::Open, "OpenDialog1", {});
   SaveDialog1 = new common::FileDialog(this, common::FileDialog::Kind::Save, "SaveDialog1",

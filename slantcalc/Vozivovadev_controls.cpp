@@ -93,7 +93,6 @@ common::HistoryLog* MakeHistoryLog(QGroupBox* group, const char* name) {
   log->setObjectName(QString::fromLatin1(name));
   log->setGeometry(8, 16, 433, 97);
   log->setFont(common::MsSansSerif(kHistoryTextPixels));
-  log->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   return log;
 }
 

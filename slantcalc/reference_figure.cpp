@@ -79,9 +79,4 @@ QImage ReferenceFigure() {
   return DecodeJpeg(file.readAll());
 }
 
-QIcon ProgramIcon() {
-  RegisterEmbeddedPictures();
-  return QIcon(":/slantcalc.png");
-}
-
 }  // namespace slantcalc

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QIcon>
 #include <QImage>
 
 namespace slantcalc {
@@ -15,8 +14,5 @@ QImage DecodeJpeg(const QByteArray& jpeg);
 
 // The reference figure, 800 x 600, decoded from the copy built into the program.
 QImage ReferenceFigure();
-
-// The program's own 32 x 32 icon, built into the program.
-QIcon ProgramIcon();
 
 }  // namespace slantcalc

@@ -11,7 +11,8 @@ namespace cp1251 = common::cp1251;
 TEST(Cp1251, EveryByteDecodesAndEncodesBackToItself) {
   std::string bytes;
   for (int byte = 0; byte < 0x100; ++byte) bytes += static_cast<char>(byte);
-  const std::u16string text = cp1251::Decode(bytes);
+  std::u16string text;
+  for (const char byte : bytes) text.push_back(cp1251::ToUnicode(static_cast<unsigned char>(byte)));
   ASSERT_EQ(text.size(), 256u);
   for (int byte = 0; byte < 0x100; ++byte) {
     EXPECT_TRUE(cp1251::Holds(text[byte])) << "byte " << byte;

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -139,7 +140,8 @@ TEST(ReferenceFigureTest, ProgramIconsAre32By32) {
   char* argv[] = {name, nullptr};
   int argc = 1;
   QGuiApplication app(argc, argv);
-  const QIcon icon = slantcalc::ProgramIcon();
+  slantcalc::ReferenceFigure();  // registers the pictures built into the program
+  const QIcon icon(":/slantcalc.png");
   ASSERT_FALSE(icon.isNull());
   EXPECT_EQ(icon.pixmap(32, 32).size(), QSize(32, 32));
   EXPECT_EQ(QImage(":/slantcalc.png").size(), QSize(32, 32));
