@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/numbers.h"
-#include "tests/common/ui_fixture.h"
+#include "tests/support/ui_fixture.h"
 
 namespace {
 

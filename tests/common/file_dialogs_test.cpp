@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/history_log.h"
-#include "tests/common/ui_fixture.h"
+#include "tests/support/ui_fixture.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "common/application.h"
 #include "common/history_log.h"
-#include "tests/common/ui_fixture.h"
+#include "tests/support/ui_fixture.h"
 
 namespace {
 

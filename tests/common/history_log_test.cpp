@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/common/ui_fixture.h"
+#include "tests/support/ui_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QEvent>
 #include <string>
 
-#include "tests/common/ui_fixture.h"
+#include "tests/support/ui_fixture.h"
 
 namespace {
 

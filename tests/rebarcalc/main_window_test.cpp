@@ -19,18 +19,11 @@
 #include "common/history_log.h"
 #include "common/numbers.h"
 #include "rebarcalc/Zarudede.h"
+#include "tests/support/ui_fixture.h"
 
 namespace {
 
 using rebarcalc::TForm1;
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "rebarcalc_window_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 // A fresh log after one calculation: the result line and the empty line after it.
 QString LogAfter(const char* line) {
@@ -40,7 +33,7 @@ QString LogAfter(const char* line) {
 class MainWindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    App();
+    ui_test::Application();
     Restart();
   }
   // A fresh window, as at program start; the cases of a table each begin with one.

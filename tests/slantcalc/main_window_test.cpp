@@ -21,19 +21,12 @@
 #include "slantcalc/Unit2.h"
 #include "slantcalc/Vozivovadev.h"
 #include "slantcalc/reference_figure.h"
+#include "tests/support/ui_fixture.h"
 
 namespace {
 
 using slantcalc::TForm1;
 using slantcalc::TForm2;
-
-QApplication& App() {
-  static int argc = 1;
-  static char name[] = "slantcalc_window_test";
-  static char* argv[] = {name, nullptr};
-  static QApplication* app = new QApplication(argc, argv);
-  return *app;
-}
 
 // The history text a fresh log holds after `lines` were appended: its start line, then each line
 // with its break.
@@ -52,7 +45,7 @@ void Pick(QComboBox* list, const char* item) {
 class MainWindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    App();
+    ui_test::Application();
     common::SetRegionalSeparators({".", ","});
     common::SetErrorBoxHookForTests(
         [this](const QString&, const QString& text) { errors.push_back(text); });
@@ -572,7 +565,7 @@ TEST_F(MainWindowTest, ClosingTheMainWindowEndsTheProgramWhileTheReferenceIsShow
 }
 
 TEST(ReferenceFigure, DecodesToEightHundredBySixHundred) {
-  App();
+  ui_test::Application();
   const QImage figure = slantcalc::ReferenceFigure();
   EXPECT_EQ(figure.size(), QSize(800, 600));
 }

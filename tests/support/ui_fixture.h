@@ -1,4 +1,4 @@
-// What the widget tests of the shared window layer need: one application object for the whole
+// What the widget tests need: one application object for the whole
 // test program, a fresh temporary folder per test, and files read and written as raw bytes.
 #pragma once
 
