@@ -9,7 +9,7 @@
 #include <chrono>
 #include <string>
 
-#include "common/history_log.h"
+#include "common/ui/history_log.h"
 
 namespace {
 

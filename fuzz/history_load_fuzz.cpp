@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "common/history_log.h"
+#include "common/ui/history_log.h"
 
 namespace {
 

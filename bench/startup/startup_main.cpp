@@ -8,11 +8,11 @@
 #include <QWidget>
 
 #if defined(STARTUP_SLANTCALC)
-#include "common/application.h"
-#include "slantcalc/Vozivovadev.h"
+#include "common/ui/application.h"
+#include "slantcalc/ui/Vozivovadev.h"
 #elif defined(STARTUP_REBARCALC)
-#include "common/application.h"
-#include "rebarcalc/Zarudede.h"
+#include "common/ui/application.h"
+#include "rebarcalc/ui/Zarudede.h"
 #endif
 
 namespace {

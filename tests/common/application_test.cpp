@@ -1,4 +1,4 @@
-#include "common/application.h"
+#include "common/ui/application.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "common/error_box.h"
 #include "common/numbers.h"
+#include "common/ui/error_box.h"
 
 namespace {
 

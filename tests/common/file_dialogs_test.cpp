@@ -1,4 +1,4 @@
-#include "common/file_dialogs.h"
+#include "common/ui/file_dialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "common/history_log.h"
+#include "common/ui/history_log.h"
 #include "tests/support/ui_fixture.h"
 
 namespace {

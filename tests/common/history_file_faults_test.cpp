@@ -15,8 +15,8 @@
 #include <random>
 #include <string>
 
-#include "common/application.h"
-#include "common/history_log.h"
+#include "common/ui/application.h"
+#include "common/ui/history_log.h"
 #include "tests/support/ui_fixture.h"
 
 namespace {

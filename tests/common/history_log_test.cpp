@@ -1,4 +1,4 @@
-#include "common/history_log.h"
+#include "common/ui/history_log.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -1,4 +1,4 @@
-#include "common/regional_separators.h"
+#include "common/ui/regional_separators.h"
 
 #include <gtest/gtest.h>
 

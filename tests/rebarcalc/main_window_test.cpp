@@ -14,11 +14,11 @@
 
 #include <gtest/gtest.h>
 
-#include "common/error_box.h"
-#include "common/file_dialogs.h"
-#include "common/history_log.h"
 #include "common/numbers.h"
-#include "rebarcalc/Zarudede.h"
+#include "common/ui/error_box.h"
+#include "common/ui/file_dialogs.h"
+#include "common/ui/history_log.h"
+#include "rebarcalc/ui/Zarudede.h"
 #include "tests/support/ui_fixture.h"
 
 namespace {

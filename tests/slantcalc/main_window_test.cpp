@@ -15,12 +15,12 @@
 
 #include <gtest/gtest.h>
 
-#include "common/error_box.h"
-#include "common/file_dialogs.h"
 #include "common/numbers.h"
-#include "slantcalc/Unit2.h"
-#include "slantcalc/Vozivovadev.h"
-#include "slantcalc/reference_figure.h"
+#include "common/ui/error_box.h"
+#include "common/ui/file_dialogs.h"
+#include "slantcalc/ui/Unit2.h"
+#include "slantcalc/ui/Vozivovadev.h"
+#include "slantcalc/ui/reference_figure.h"
 #include "tests/support/ui_fixture.h"
 
 namespace {

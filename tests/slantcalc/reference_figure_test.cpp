@@ -1,4 +1,4 @@
-#include "slantcalc/reference_figure.h"
+#include "slantcalc/ui/reference_figure.h"
 
 #include <gtest/gtest.h>
 

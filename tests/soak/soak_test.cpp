@@ -26,13 +26,13 @@
 #include <string>
 #include <vector>
 
-#include "common/application.h"
-#include "common/error_box.h"
-#include "common/file_dialogs.h"
-#include "common/history_log.h"
 #include "common/numbers.h"
-#include "rebarcalc/Zarudede.h"
-#include "slantcalc/Vozivovadev.h"
+#include "common/ui/application.h"
+#include "common/ui/error_box.h"
+#include "common/ui/file_dialogs.h"
+#include "common/ui/history_log.h"
+#include "rebarcalc/ui/Zarudede.h"
+#include "slantcalc/ui/Vozivovadev.h"
 
 namespace {
 

@@ -1,0 +1,43 @@
+// The application object both programs start with, in main():
+//
+//   int main(int argc, char** argv) {
+//     common::Application application(argc, argv, QStringLiteral(":/slantcalc.png"));
+//     TForm1 form;
+//     form.show();
+//     return application.exec();
+//   }
+//
+// Before the first window exists it
+// - takes the program's title from the executable's name (ApplicationTitle): the error box's
+//   caption. It is set as the application name only; a display name would be appended to every
+//   window caption on some desktops, and the captions must stay exactly as designed;
+// - reads the user's decimal and thousands separators, and reads them again whenever the system
+//   announces a change of the user's settings (RegionalSeparatorsWatcher);
+// - draws every window in the Fusion style with the classic desktop colours, so the programs
+//   look the same on every desktop and theme;
+// - gives every window the program's icon.
+// An exception that escapes an event handler anywhere ends in the error box; the program goes on.
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include "common/ui/regional_separators.h"
+
+namespace common {
+
+class Application : public QApplication {
+  Q_OBJECT
+
+ public:
+  // `argc` must outlive the application, as QApplication requires. `windowIcon` is a file or
+  // resource path.
+  Application(int& argc, char** argv, const QString& windowIcon);
+
+  bool notify(QObject* receiver, QEvent* event) override;
+
+ private:
+  RegionalSeparatorsWatcher separators_;
+};
+
+}  // namespace common

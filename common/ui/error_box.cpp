@@ -1,0 +1,60 @@
+#include "common/ui/error_box.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <stdexcept>
+
+namespace common {
+namespace {
+
+ErrorBoxHook& HookForTests() {
+  static ErrorBoxHook hook;
+  return hook;
+}
+
+}  // namespace
+
+QString ErrorBoxText(std::string_view message) {
+  QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+  // Everything that sorts after the full stop (letters, digits) gets one; ".", " ", "\"", ","
+  // and ")" all sort before it and so end the message as they are.
+  if (!text.isEmpty() && text.back() > u'.') text += u'.';
+  return text;
+}
+
+QString ApplicationTitle(const QString& executablePath) {
+  QString name = QFileInfo(executablePath).fileName();
+  name.truncate(name.indexOf(u'.') < 0 ? name.size() : name.indexOf(u'.'));
+  if (name.size() > 1) name = name.left(1) + name.mid(1).toLower();
+  return name;
+}
+
+void ShowError(const std::exception& error) {
+  const QString title = QCoreApplication::applicationName();
+  const QString text = ErrorBoxText(error.what());
+  if (HookForTests()) {
+    HookForTests()(title, text);
+    return;
+  }
+  QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok,
+                  QApplication::activeWindow());
+  box.setWindowModality(Qt::ApplicationModal);
+  box.exec();
+}
+
+void SetErrorBoxHookForTests(ErrorBoxHook hook) {
+  HookForTests() = std::move(hook);
+}
+
+void RunGuarded(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const std::exception& error) {
+    ShowError(error);
+  } catch (...) {
+    ShowError(std::runtime_error("Unexpected error"));
+  }
+}
+
+}  // namespace common

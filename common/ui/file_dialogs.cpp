@@ -1,0 +1,74 @@
+#include "common/ui/file_dialogs.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QWidget>
+#include <utility>
+
+#include "common/ui/history_log.h"
+
+namespace common {
+namespace {
+
+FileDialog::Answer& AnswerForTests() {
+  static FileDialog::Answer answer;
+  return answer;
+}
+
+// The dialog's own rule: a name typed without any full stop gets the default extension.
+QString WithDefaultSuffix(const QString& path, const QString& suffix) {
+  const QFileInfo info(path);
+  if (suffix.isEmpty() || info.fileName().contains(u'.') || info.isDir()) return path;
+  return path + u'.' + suffix;
+}
+
+}  // namespace
+
+FileDialog::FileDialog(QWidget* window, Kind kind, const QString& name, DialogSettings settings)
+    : QObject(window), window_(window), kind_(kind), settings_(std::move(settings)) {
+  setObjectName(name);
+}
+
+QString FileDialog::Offered() const {
+  return remembered_.isEmpty() ? settings_.offeredName : remembered_;
+}
+
+std::optional<QString> FileDialog::Ask() {
+  std::optional<QString> chosen;
+  if (AnswerForTests()) {
+    chosen = AnswerForTests()(*this);
+    // The dialog hands back full paths with the default extension applied; so does the seam.
+    if (chosen)
+      chosen = QFileInfo(WithDefaultSuffix(*chosen, settings_.defaultSuffix)).absoluteFilePath();
+  } else {
+    QFileDialog dialog(window_);
+    dialog.setObjectName(objectName());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setAcceptMode(kind_ == Kind::Open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    // The open dialog too takes a name that does not exist; the load then reports it.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(settings_.defaultSuffix);
+    // A remembered full path also opens the dialog in its folder.
+    if (!Offered().isEmpty()) dialog.selectFile(Offered());
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+      chosen = dialog.selectedFiles().constFirst();
+    }
+  }
+  if (chosen) remembered_ = *chosen;
+  return chosen;
+}
+
+void FileDialog::SetAnswerForTests(Answer answer) {
+  AnswerForTests() = std::move(answer);
+}
+
+void OpenInto(FileDialog& openDialog, HistoryLog& log) {
+  if (const std::optional<QString> path = openDialog.Ask()) log.LoadFromFile(*path);
+}
+
+void SaveFrom(FileDialog& saveDialog, const HistoryLog& log) {
+  if (const std::optional<QString> path = saveDialog.Ask()) log.SaveToFile(*path);
+}
+
+}  // namespace common

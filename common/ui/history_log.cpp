@@ -1,0 +1,253 @@
+#include "common/ui/history_log.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QPalette>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <algorithm>
+#include <string>
+
+#include "common/cp1251.h"
+
+namespace common {
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+std::u16string_view View(const QString& text) {
+  return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+// Text entering the log: characters the code page lacks become "?" (a surrogate pair is one
+// character), and the Unicode line and paragraph separators become ordinary line breaks.
+QString InCodePage(const QString& text) {
+  const auto held = [](QChar c) { return cp1251::Holds(c.unicode()); };
+  if (std::all_of(text.begin(), text.end(), held)) return text;
+  QString result;
+  result.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (held(c)) {
+      result += c;
+    } else if (c == QChar::LineSeparator || c == QChar::ParagraphSeparator) {
+      result += u'\n';
+    } else {
+      if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
+      result += u'?';
+    }
+  }
+  return result;
+}
+
+// The document's raw text with its block separators (U+2029, one per line break) written as
+// CR LF. The plain-text export of QTextDocument is no use here: it turns no-break spaces, the
+// Russian thousands separator, into blanks.
+// (QString::replace is several times slower at this in a log of many lines.)
+QString WithCrLf(const QString& rawText) {
+  const QStringView raw(rawText);
+  QString text;
+  text.reserve(raw.size() + raw.count(QChar::ParagraphSeparator));
+  qsizetype from = 0;
+  for (qsizetype at; (at = raw.indexOf(QChar::ParagraphSeparator, from)) >= 0; from = at + 1) {
+    text += raw.sliced(from, at - from);
+    text += kLineBreak;
+  }
+  text += raw.sliced(from);
+  return text;
+}
+
+// The system's description of a file error, without the trailing blanks, breaks and full stops
+// that would clash with the full stop the error box adds.
+QString Reason(QString description) {
+  while (!description.isEmpty() && QStringView(u" \r\n.").contains(description.back())) {
+    description.chop(1);
+  }
+  return description;
+}
+
+FileError FileFailure(const char* what, const QString& path, const QString& description) {
+  const QString message =
+      QStringLiteral("%1 \"%2\". %3")
+          .arg(QLatin1String(what), QFileInfo(path).absoluteFilePath(), Reason(description));
+  return FileError(message.toStdString());
+}
+
+FileError CapacityExceeded() {
+  return FileError("Text exceeds memo capacity");
+}
+
+// Reads the whole file, but never more than the log can take: a huge file (or an endless device)
+// fails without being read into memory first.
+QByteArray ReadAtMost(QFile& file, qsizetype capacity) {
+  if (file.size() > capacity) throw CapacityExceeded();
+  QByteArray bytes;
+  bytes.reserve(file.size());
+  constexpr qsizetype kChunk = 1 << 20;
+  for (;;) {
+    const qsizetype old = bytes.size();
+    bytes.resize(old + kChunk);
+    const qint64 read = file.read(bytes.data() + old, kChunk);
+    if (read < 0) throw FileFailure("Cannot open file", file.fileName(), file.errorString());
+    bytes.resize(old + read);
+    if (read == 0) return bytes;
+    if (bytes.size() > capacity) throw CapacityExceeded();
+  }
+}
+
+// The file's bytes as the log's text: each byte one Windows-1251 character, CR LF, lone CR and
+// lone LF each one CR LF, and nothing from the first NUL on (the text box ends its text there).
+QString HistoryTextOf(const QByteArray& bytes) {
+  QString text;
+  text.reserve(bytes.size());
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte == 0) break;
+    if (byte == '\r' || byte == '\n') {
+      text += kLineBreak;
+      if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    } else {
+      text += QChar(cp1251::ToUnicode(byte));
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+HistoryLog::HistoryLog(QWidget* parent, Start start) : QPlainTextEdit(parent) {
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  // The Tab key moves on to the next control, as in every other text box of the windows; it
+  // types no tab character into the history.
+  setTabChangesFocus(true);
+
+  // The selection stays when the focus goes to a button (Copy needs it), but its highlight is
+  // hidden meanwhile.
+  QPalette colours = palette();
+  colours.setColor(QPalette::Inactive, QPalette::Highlight,
+                   colours.color(QPalette::Inactive, QPalette::Base));
+  colours.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                   colours.color(QPalette::Inactive, QPalette::Text));
+  setPalette(colours);
+
+  if (start == Start::OneEmptyLine) setPlainText(QStringLiteral("\n"));
+}
+
+// In the document every line is a block, so the text is empty or ends with CR LF exactly when its
+// last block is empty. Only the end of the document is touched, whatever its size.
+void HistoryLog::AppendLine(std::string_view line) {
+  const QString text =
+      InCodePage(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+  QTextCursor cursor(document());
+  cursor.movePosition(QTextCursor::End);
+  const bool lastLineEnded = cursor.block().length() == 1;
+  cursor.beginEditBlock();
+  if (lastLineEnded) {
+    cursor.insertText(text);
+    cursor.insertBlock();
+  } else {
+    cursor.insertBlock();
+    cursor.insertText(text);
+  }
+  cursor.endEditBlock();
+  setTextCursor(cursor);
+  ensureCursorVisible();
+}
+
+void HistoryLog::Clear() {
+  clear();
+}
+
+QString HistoryLog::Text() const {
+  return WithCrLf(document()->toRawText());
+}
+
+void HistoryLog::SaveToFile(const QString& path) const {
+  const std::string bytes = cp1251::Encode(View(Text()));
+  // Written to a temporary file beside the target and renamed over it only when complete: a full
+  // disk or a broken write leaves the old file as it was, and no temporary file behind.
+  QSaveFile file(path);
+  file.setDirectWriteFallback(false);
+  if (!file.open(QIODevice::WriteOnly)) {
+    throw FileFailure("Cannot create file", path, file.errorString());
+  }
+  const auto size = static_cast<qint64>(bytes.size());
+  if (file.write(bytes.data(), size) != size || !file.commit()) {
+    throw FileError("Stream write error");
+  }
+}
+
+void HistoryLog::LoadFromFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw FileFailure("Cannot open file", path, file.errorString());
+  }
+  const QString text = HistoryTextOf(ReadAtMost(file, kCapacity));
+  if (text.size() > kCapacity) throw CapacityExceeded();
+  if (text == Text()) return;
+  setPlainText(text);
+  moveCursor(QTextCursor::Start);
+}
+
+void HistoryLog::CopySelection() {
+  copy();
+}
+
+void HistoryLog::PasteClipboard() {
+  paste();
+}
+
+QMimeData* HistoryLog::createMimeDataFromSelection() const {
+  auto* data = new QMimeData;
+  data->setText(WithCrLf(textCursor().selection().toRawText()));
+  return data;
+}
+
+void HistoryLog::insertFromMimeData(const QMimeData* source) {
+  if (isReadOnly() || source == nullptr || !source->hasText()) return;
+  const QString text = source->text();
+  if (text.isEmpty()) return;
+  QTextCursor cursor = textCursor();
+  cursor.insertText(InCodePage(text));
+  setTextCursor(cursor);
+  ensureCursorVisible();
+}
+
+void HistoryLog::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const bool lineSeparator = enter && event->modifiers().testFlag(Qt::ShiftModifier);
+  const QString text = InCodePage(event->text());
+  if (!lineSeparator && text == event->text()) {
+    QPlainTextEdit::keyPressEvent(event);
+    return;
+  }
+  const Qt::KeyboardModifiers modifiers =
+      lineSeparator ? event->modifiers() & ~Qt::ShiftModifier : event->modifiers();
+  QKeyEvent replaced(event->type(), event->key(), modifiers, text, event->isAutoRepeat(),
+                     event->count());
+  QPlainTextEdit::keyPressEvent(&replaced);
+  event->setAccepted(replaced.isAccepted());
+}
+
+void HistoryLog::inputMethodEvent(QInputMethodEvent* event) {
+  const QString commit = InCodePage(event->commitString());
+  if (commit == event->commitString()) {
+    QPlainTextEdit::inputMethodEvent(event);
+    return;
+  }
+  QInputMethodEvent replaced(event->preeditString(), event->attributes());
+  replaced.setCommitString(commit, event->replacementStart(), event->replacementLength());
+  QPlainTextEdit::inputMethodEvent(&replaced);
+  event->setAccepted(replaced.isAccepted());
+}
+
+}  // namespace common

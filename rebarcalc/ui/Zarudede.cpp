@@ -1,0 +1,83 @@
+#include "rebarcalc/ui/Zarudede.h"
+
+#include <QAbstractButton>
+#include <QTabBar>
+
+#include "common/ui/controls.h"
+
+namespace rebarcalc {
+
+using common::Make;
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Арматура"));
+  setFont(common::MsSansSerif(11));
+  common::SetBackground(this, common::colour::kBtnFace);
+  // Sizes are the design's pixels; the frame is fixed, so the user cannot resize the window.
+  setFixedSize(577, 425);
+
+  PageControl1 = Make<QTabWidget>(this, "PageControl1", {}, {0, 0, 577, 425});
+  // The tab captions and every page that sets no font of its own.
+  PageControl1->setFont(common::Arial(15));
+  PageControl1->tabBar()->setFont(common::Arial(15));
+  common::UseNarrowTabs(PageControl1);
+
+  OpenDialog1 = new common::FileDialog(this, common::FileDialog::Kind::Open, "OpenDialog1",
+                                       {QStringLiteral("txt"), {}});
+  SaveDialog1 = new common::FileDialog(this, common::FileDialog::Kind::Save, "SaveDialog1",
+                                       {QStringLiteral("txt"), QStringLiteral("История001")});
+
+  CreateSingleCountTab();
+  CreateSegmentTab();
+  CreateRunningMetresTab();
+  CreateCoverSpacingTab();
+  CreateSectionAreaTab();
+  FitCaptions(PageControl1);
+  PageControl1->setCurrentIndex(0);
+}
+
+QWidget* TForm1::AddTabSheet(const char* name, const QString& caption) {
+  auto* sheet = new QWidget;
+  sheet->setObjectName(QString::fromLatin1(name));
+  PageControl1->addTab(sheet, caption);
+  return sheet;
+}
+
+void TForm1::OpenLog(common::HistoryLog* log) {
+  common::OpenInto(*OpenDialog1, *log);
+}
+
+void TForm1::SaveLog(common::HistoryLog* log) {
+  common::SaveFrom(*SaveDialog1, *log);
+}
+
+void TForm1::AppendResult(common::HistoryLog* log, const std::string& line) {
+  log->AppendLine(line);
+  log->AppendEmptyLine();
+}
+
+void TForm1::UseControlFont(QWidget* root) {
+  for (QWidget* child : root->findChildren<QWidget*>()) {
+    if (qobject_cast<QLabel*>(child) || qobject_cast<QLineEdit*>(child) ||
+        qobject_cast<QAbstractButton*>(child) || qobject_cast<QComboBox*>(child)) {
+      child->setFont(common::Arial(16));
+    }
+  }
+}
+
+void TForm1::FitCaptions(QWidget* root) {
+  for (QWidget* child : root->findChildren<QWidget*>()) {
+    if (qobject_cast<QLabel*>(child) || qobject_cast<QRadioButton*>(child)) {
+      common::WidenToFitText(child);
+      // A panel grows to hold a caption that outgrew it.
+      if (auto* panel = qobject_cast<QFrame*>(child->parentWidget());
+          panel != nullptr && panel->metaObject() == &QFrame::staticMetaObject) {
+        const int right = child->geometry().right() + 1 + panel->frameWidth();
+        if (right > panel->width()) panel->resize(right, panel->height());
+      }
+    }
+  }
+}
+
+}  // namespace rebarcalc

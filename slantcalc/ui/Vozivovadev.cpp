@@ -1,0 +1,55 @@
+#include "slantcalc/ui/Vozivovadev.h"
+
+#include "common/ui/controls.h"
+#include "slantcalc/ui/Unit2.h"
+
+namespace slantcalc {
+
+namespace {
+
+// The page control's type, which the tab captions and the pages take unless they set their own.
+constexpr int kPageControlPixels = 15;
+constexpr int kWindowPixels = 11;
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  setObjectName("Form1");
+  setWindowTitle("Расчет наклонных сечений");
+  setFont(common::MsSansSerif(kWindowPixels));
+  common::SetBackground(this, common::colour::kBtnFace);
+  common::SetTextColour(this, common::colour::kWindowText);
+  // The client area is the page control's, and the user cannot drag the frame's edges.
+  setFixedSize(473, 401);
+  move(412, 301);
+
+  PageControl1 = common::Make<QTabWidget>(this, "PageControl1", QString(), {0, 0, 473, 401});
+  PageControl1->setFont(common::MsSansSerif(kPageControlPixels));
+  common::UseNarrowTabs(PageControl1);
+
+  OpenDialog1 = new common::FileDialog(this, common::FileDialog::Kind::Open, "OpenDialog1", {});
+  SaveDialog1 = new common::FileDialog(this, common::FileDialog::Kind::Save, "SaveDialog1",
+                                       {.defaultSuffix = "txt", .offeredName = "хомуты"});
+
+  CreateStirrupsTab();
+  CreateBentUpBarsTab();
+  CreateConcreteShearTab();
+  CreatePullOffTab();
+  CreatePunchingTab();
+  CreateLocalBearingTab();
+  PageControl1->setCurrentIndex(0);
+
+  // The reference window comes right after the main window and stays hidden until asked for.
+  Form2 = std::make_unique<TForm2>(this);
+}
+
+TForm1::~TForm1() = default;
+
+QWidget* TForm1::AddPage(const char* name, const QString& caption, int fontPixels) {
+  auto* page = new QWidget;
+  page->setObjectName(QString::fromLatin1(name));
+  page->setFont(common::MsSansSerif(fontPixels));
+  PageControl1->addTab(page, caption);
+  return page;
+}
+
+}  // namespace slantcalc

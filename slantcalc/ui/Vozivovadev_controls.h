@@ -1,0 +1,61 @@
+// The kinds of control the main window is built from, each created in one line with the type
+// size and colours the window design gives it.
+#pragma once
+
+#include <QColor>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "common/ui/history_log.h"
+
+namespace slantcalc {
+
+// The items of the class lists.
+inline const QStringList kConcreteClasses{"15", "20", "25", "30", "35", "40"};
+inline const QStringList kRebarClasses{"240", "300", "400"};
+
+// A group box filled with `background`, its caption in `captionColour` at `fontPixels`.
+QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption,
+                     const QRect& geometry, int fontPixels, const QColor& background,
+                     const QColor& captionColour);
+// An input caption: 16-pixel type in the window text colour, on `background` when one is given.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry,
+                  const QColor& background = QColor());
+// Changes a caption; the label widens to show all of it, as captions size themselves to their
+// text (the installed face runs a little wider than the one the window was designed in).
+void SetCaption(QLabel* label, const QString& text);
+// An empty single-line input field in 16-pixel type.
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QRect& geometry);
+// A list the user can only pick from; it starts with nothing picked and an empty text.
+QComboBox* MakePickList(QWidget* parent, const char* name, const QStringList& items,
+                        const QRect& geometry, int fontPixels);
+QRadioButton* MakeRadio(QWidget* parent, const char* name, const QString& text,
+                        const QRect& geometry, int fontPixels, bool checked);
+// A push button that is never a default button: Enter in a field does not press it.
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& text,
+                        const QRect& geometry, int fontPixels);
+
+// The "Кнопки" group of a tab; its four buttons are made with MakeTabButton.
+QGroupBox* MakeButtonsGroup(QWidget* page, const char* name, const QRect& geometry,
+                            const QColor& background, const QColor& captionColour);
+QPushButton* MakeTabButton(QGroupBox* group, const char* name, const QString& text,
+                           const QRect& geometry);
+
+// The "История вычислений" group of a tab, and the history log inside it.
+QGroupBox* MakeHistoryGroup(QWidget* page, const char* name);
+common::HistoryLog* MakeHistoryLog(QGroupBox* group, const char* name);
+
+// Appends a calculation's lines to a log in order; an empty line is the log's empty line.
+void AppendLines(common::HistoryLog& log, const std::vector<std::string>& lines);
+
+}  // namespace slantcalc
