@@ -37,8 +37,11 @@ QPalette ClassicPalette(QPalette palette) {
 Application::Application(int& argc, char** argv, const QString& windowIcon)
     : QApplication(argc, argv) {
   // A save that goes past the user's file-size limit fails like a full disk, with the error box;
-  // the system's default would end the program and lose every history.
+  // the system's default would end the program and lose every history. (Windows has no such
+  // signal: there the write simply fails.)
+#ifdef SIGXFSZ
   std::signal(SIGXFSZ, SIG_IGN);
+#endif
   setApplicationName(ApplicationTitle(ExecutablePath(argc, argv)));
   setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   setPalette(ClassicPalette(style()->standardPalette()));

@@ -7,9 +7,15 @@
 namespace common {
 namespace {
 
-// Every face of the designs is drawn in the one sans-serif face the set-up installs.
-QFont SansSerif(int pixelSize) {
+// On Windows a design's face is the system's own; elsewhere every face is drawn in the one
+// sans-serif face the set-up installs.
+QFont Face(const QString& windowsFamily, int pixelSize) {
+#ifdef Q_OS_WIN
+  QFont font(windowsFamily);
+#else
+  Q_UNUSED(windowsFamily);
   QFont font(QStringLiteral("Liberation Sans"));
+#endif
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(pixelSize);
   return font;
@@ -33,13 +39,13 @@ class NarrowTabs : public QProxyStyle {
 }  // namespace
 
 QFont MsSansSerif(int pixelSize) {
-  return SansSerif(pixelSize);
+  return Face(QStringLiteral("MS Sans Serif"), pixelSize);
 }
 QFont Arial(int pixelSize) {
-  return SansSerif(pixelSize);
+  return Face(QStringLiteral("Arial"), pixelSize);
 }
 QFont DefaultFace(int pixelSize) {
-  return SansSerif(pixelSize);
+  return MsSansSerif(pixelSize);
 }
 
 void SetBackground(QWidget* widget, const QColor& colour) {

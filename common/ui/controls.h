@@ -21,8 +21,9 @@
 
 namespace common {
 
-// The window designs name Windows faces; Liberation Sans is metric-compatible with Arial and is
-// what the set-up installs. "MS Sans Serif" and "Default" map to the same face.
+// The window designs name Windows faces, which Windows has (it maps "MS Sans Serif" to Microsoft
+// Sans Serif). Elsewhere Liberation Sans, metric-compatible with Arial and installed by the
+// set-up, stands for both. "Default" is "MS Sans Serif".
 QFont MsSansSerif(int pixelSize);
 QFont Arial(int pixelSize);
 QFont DefaultFace(int pixelSize);

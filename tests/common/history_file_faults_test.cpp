@@ -1,7 +1,9 @@
 // Broken files and failing disks against the history log: whatever happens, the log keeps its
 // text and no file that was there is damaged or left half-written.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <QByteArray>
 #include <QDir>
@@ -105,6 +107,7 @@ TEST_F(HistoryFileFaultsTest, BreaksThatGrowPastTheCapacityAreRefusedAndTheLogKe
   EXPECT_EQ(QFileInfo(path).size(), bytes.size());
 }
 
+#ifndef _WIN32
 // A disk that fills up half-way through a save, shown by a file-size limit, in a child process
 // that starts as the programs do. By default the system ends a process that writes past the limit;
 // the programs must instead report "Stream write error" and go on with every history and every
@@ -140,8 +143,12 @@ int SaveBeyondTheFileSizeLimit(const QString& path, const WriteFault& fault) {
   if (left != expectedLeft) return 5;
   return 0;
 }
+#endif
 
 TEST(HistoryWriteFault, AWriteThatFailsHalfWayIsReportedAndChangesNothing) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no file-size limit to make a write fail half-way";
+#else
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   qputenv("QT_QPA_PLATFORM", "offscreen");
   const WriteFault faults[] = {
@@ -164,6 +171,7 @@ TEST(HistoryWriteFault, AWriteThatFailsHalfWayIsReportedAndChangesNothing) {
     };
     EXPECT_EXIT(child(), testing::ExitedWithCode(0), "") << "case " << fault.name;
   }
+#endif
 }
 
 }  // namespace

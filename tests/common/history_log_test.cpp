@@ -1,7 +1,9 @@
 #include "common/ui/history_log.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -218,8 +220,10 @@ TEST_F(HistoryLogTest, LoadingTheSameTextChangesNothing) {
 }
 
 TEST_F(HistoryLogTest, FailedFileActionsKeepTheLogAndTheOldFile) {
+#ifndef _WIN32
   // A write beyond the file size limit must fail with an error, not end the test program.
   std::signal(SIGXFSZ, SIG_IGN);
+#endif
   const QString existing = PathOf("existing.txt");
   const QByteArray oldBytes = "old file\r\n";
   const QString missingFolder = PathOf("no such folder/x.txt");
@@ -242,6 +246,7 @@ TEST_F(HistoryLogTest, FailedFileActionsKeepTheLogAndTheOldFile) {
        "Cannot create file \"" + missingFolder.toStdString() + "\". …"},
       {"save over a folder", [&](HistoryLog& log) { log.SaveToFile(folder); },
        "Cannot create file \"" + folder.toStdString() + "\". …"},
+#ifndef _WIN32  // Windows has no file-size limit to stand for a full disk
       {"save on a full disk",
        [&](HistoryLog& log) {
          rlimit old{};
@@ -258,6 +263,7 @@ TEST_F(HistoryLogTest, FailedFileActionsKeepTheLogAndTheOldFile) {
          setrlimit(RLIMIT_FSIZE, &old);
        },
        "Stream write error"},
+#endif
   };
   for (const Case& c : cases) {
     WriteBytes(existing, oldBytes);
