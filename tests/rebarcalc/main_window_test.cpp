@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QLocale>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,10 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include "common/cp1251.h"
 #include "common/numbers.h"
 #include "common/ui/error_box.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/history_log.h"
+#include "common/ui/regional_separators.h"
 #include "rebarcalc/ui/Zarudede.h"
 #include "tests/support/ui_fixture.h"
 
@@ -473,6 +476,33 @@ TEST_F(MainWindowTest, HistoryButtonsActOnTheirOwnLog) {
       }
     }
     EXPECT_TRUE(errors.empty()) << "case " << tab.name;
+  }
+}
+
+// The separators of the user's regional settings, read as the program reads them at start, reach
+// a result and the saved history. Under Russian settings (LANG=ru_RU.UTF-8, as the Windows check
+// runs the window tests) they are a comma and a no-break space, byte 0xA0 in the file.
+TEST_F(MainWindowTest, ResultsAndSavedHistoriesCarryTheSystemsSeparators) {
+  const common::RegionalSeparatorsWatcher watcher;
+  const common::Separators system = common::RegionalSeparators();
+  QTemporaryDir dir;
+  const QString path = dir.filePath("history.txt");
+  AnswerDialogsWith(path);
+  Type("Edit1", "40");
+  Type("Edit3", "10000");
+  Click("Button3");
+  Click("Button2");
+
+  const QString decimal = QString::fromStdString(system.decimal);
+  const QString thousands = QString::fromStdString(system.thousands);
+  const QString log = "Диаметр 40мм, длина 1000мм., вес 1 шт. 9" + decimal + "87 вес 10000 шт. 98" +
+                      thousands + "650" + decimal + "00кг\r\n\r\n";
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(LogText("Memo1"), log);
+  const QByteArray saved = ui_test::ReadBytes(path);
+  EXPECT_EQ(saved.toStdString(), common::cp1251::Encode(log.toStdU16String()));
+  if (QLocale::system().language() == QLocale::Russian) {
+    EXPECT_TRUE(saved.contains(QByteArray("98") + '\xA0' + "650,00")) << saved.toStdString();
   }
 }
 
