@@ -4,6 +4,10 @@
 if(NOT BUILD_GUI)
   return()
 endif()
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsPackaging.cmake)
+  return()
+endif()
 
 include(GNUInstallDirs)
 

@@ -1,0 +1,29 @@
+# The Windows download: a zip of one folder that runs from wherever it is unpacked, on a clean
+# 64-bit Windows 10: the two programs, the Qt DLLs they link and Qt's Windows platform plugin,
+# the licence texts, and «Прочтите.txt». The MinGW run-time is linked into every program and DLL
+# (cmake/mingw-w64-x86_64.cmake), so no DLL of the compiler is needed.
+# Qt is shipped as DLLs so that a user can put a Qt of their own in their place, as its licence
+# (LGPL) asks.
+install(TARGETS slantcalc rebarcalc RUNTIME DESTINATION .)
+foreach(module Core Gui Widgets PrintSupport)
+  if(TARGET Qt6::${module})
+    install(FILES $<TARGET_FILE:Qt6::${module}> DESTINATION .)
+  endif()
+endforeach()
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+
+install(FILES ${PROJECT_SOURCE_DIR}/resources/windows/Прочтите.txt DESTINATION .)
+# Qt's licence texts are put beside its Windows build by scripts/windows-qt; libjpeg-turbo, built
+# into slantcalc, installs its own with its documentation.
+install(DIRECTORY ${QT6_INSTALL_PREFIX}/licenses/ DESTINATION licenses/Qt)
+get_filename_component(jpeg_prefix ${JPEG_INCLUDE_DIR} DIRECTORY)
+install(FILES ${jpeg_prefix}/share/doc/libjpeg-turbo/LICENSE.md
+              ${jpeg_prefix}/share/doc/libjpeg-turbo/README.ijg
+        DESTINATION licenses/libjpeg-turbo)
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME concrete-calculators)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME concrete-calculators-${PROJECT_VERSION}-win64)
+set(CPACK_STRIP_FILES ON)
+include(CPack)
