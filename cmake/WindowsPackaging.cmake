@@ -13,9 +13,12 @@ endforeach()
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
 
 install(FILES ${PROJECT_SOURCE_DIR}/resources/windows/Прочтите.txt DESTINATION .)
-# Qt's licence texts are put beside its Windows build by scripts/windows-qt; libjpeg-turbo, built
-# into slantcalc, installs its own with its documentation.
-install(DIRECTORY ${QT6_INSTALL_PREFIX}/licenses/ DESTINATION licenses/Qt)
+# Qt's licence texts are put beside its Windows build by scripts/windows-qt (Qt's own Windows
+# packages keep theirs elsewhere); libjpeg-turbo, built into slantcalc, installs its own with its
+# documentation.
+if(EXISTS ${QT6_INSTALL_PREFIX}/licenses)
+  install(DIRECTORY ${QT6_INSTALL_PREFIX}/licenses/ DESTINATION licenses/Qt)
+endif()
 get_filename_component(jpeg_prefix ${JPEG_INCLUDE_DIR} DIRECTORY)
 install(FILES ${jpeg_prefix}/share/doc/libjpeg-turbo/LICENSE.md
               ${jpeg_prefix}/share/doc/libjpeg-turbo/README.ijg
