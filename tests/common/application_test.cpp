@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QEvent>
+#include <QLocale>
 #include <QStyle>
 #include <stdexcept>
 #include <vector>
 
 #include "common/numbers.h"
 #include "common/ui/error_box.h"
+#include "common/ui/regional_separators.h"
 
 namespace {
 
@@ -25,14 +27,20 @@ TEST(Application, PreparesTheProgramBeforeItsFirstWindow) {
   int argc = 1;
   char name[] = "/opt/bin/SlantCALC.exe";
   char* argv[] = {name, nullptr};
+#ifdef _WIN32
+  // Windows keeps the user's settings in the system, not in the environment.
+  const common::Separators users = common::SeparatorsOf(QLocale::system());
+#else
   qputenv("LC_ALL", "de_DE.UTF-8");  // the user's settings: comma and full stop
+  const common::Separators users{",", "."};
+#endif
   common::SetRegionalSeparators({"?", "?"});
   common::Application application(argc, argv, QStringLiteral(":/no-such-icon.png"));
 
   EXPECT_EQ(QCoreApplication::applicationName(), "Slantcalc");
   EXPECT_EQ(application.style()->name().toLower(), "fusion");
-  EXPECT_EQ(common::RegionalSeparators().decimal, ",");
-  EXPECT_EQ(common::RegionalSeparators().thousands, ".");
+  EXPECT_EQ(common::RegionalSeparators().decimal, users.decimal);
+  EXPECT_EQ(common::RegionalSeparators().thousands, users.thousands);
 
   std::vector<QString> shown;
   common::SetErrorBoxHookForTests(

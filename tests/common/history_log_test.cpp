@@ -229,7 +229,12 @@ TEST_F(HistoryLogTest, FailedFileActionsKeepTheLogAndTheOldFile) {
   const QString missingFolder = PathOf("no such folder/x.txt");
   const QString folder = PathOf("folder");
   ASSERT_TRUE(QDir().mkpath(folder));
+#ifdef _WIN32
+  // Windows words the reason itself (and differently for a missing file and a missing folder).
+  const std::string noSuchFile = "…";
+#else
   const std::string noSuchFile = std::strerror(ENOENT);
+#endif
   struct Case {
     const char* name;
     std::function<void(HistoryLog&)> action;
