@@ -273,7 +273,8 @@ TEST_F(MainWindowTest, EachTabCalculatesThroughItsButtonAndAppendsTheLines) {
        &TForm1::Button18,
        &TForm1::Memo5,
        {"7,645.2 < 9429.09 Необходима поперечная арматура",
-        "Площадь поперечного армирования 1.00 см2", "", ""}},
+        "Площадь поперечного армирования 1.00 см2",
+        "Внимание: с коэффициентом 0.8 к усилию арматуры площадь 1.25 см2", "", ""}},
       {"local bearing, non-uniform load",
        &TForm1::TabSheet6,
        [](TForm1& f) {
