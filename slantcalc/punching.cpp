@@ -5,10 +5,9 @@
 #include "slantcalc/strength_tables.h"
 
 namespace slantcalc {
+namespace {
 
 using common::Ext;
-
-namespace {
 
 // The codes count on only this share of the transverse reinforcement's force in punching...
 constexpr double kReinforcementShare = 0.8;
