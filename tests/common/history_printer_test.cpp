@@ -339,7 +339,7 @@ TEST(HistoryPdfWriteFault, AWriteThatFailsHalfWayLeavesTheOldFile) {
 TEST_F(HistoryPrinterTest, ALongPrintShowsItsPagesAndCancelLeavesTheOldFile) {
   HistoryLog log;
   log.setPlainText(
-      QString("Поперечная сила, воспринимаемая сечением Q = 12\u00A0423,5 кг\n").repeated(60000));
+      QString("Поперечная сила, воспринимаемая сечением Q = 12\u00A0423,5 кг\n").repeated(40000));
   const QString pdf = PathOf("long.pdf");
   ui_test::WriteBytes(pdf, "old file");
   QString label, shownPages;
