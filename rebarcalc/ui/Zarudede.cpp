@@ -70,11 +70,12 @@ void TForm1::FitCaptions(QWidget* root) {
   for (QWidget* child : root->findChildren<QWidget*>()) {
     if (qobject_cast<QLabel*>(child) || qobject_cast<QRadioButton*>(child)) {
       common::WidenToFitText(child);
-      // A panel grows to hold a caption that outgrew it.
+      // A panel grows to the left to hold a caption that outgrew it: its right edge stays in
+      // line with the table under it, and its captions move with it.
       if (auto* panel = qobject_cast<QFrame*>(child->parentWidget());
           panel != nullptr && panel->metaObject() == &QFrame::staticMetaObject) {
-        const int right = child->geometry().right() + 1 + panel->frameWidth();
-        if (right > panel->width()) panel->resize(right, panel->height());
+        const int missing = child->geometry().right() + 1 + panel->frameWidth() - panel->width();
+        if (missing > 0) panel->setGeometry(panel->geometry().adjusted(-missing, 0, 0, 0));
       }
     }
   }
