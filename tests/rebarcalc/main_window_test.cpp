@@ -595,10 +595,12 @@ TEST_F(MainWindowTest, TabKeyFollowsTheDesignedOrderOnEveryTab) {
 // The designed widths were measured in another face; a caption that needs more room gets it,
 // and a panel grows to hold it.
 TEST_F(MainWindowTest, NoCaptionIsCut) {
-  // Panel3's caption is the widest: the panel grows to the left, so that it still ends where
-  // the table under it ends and stays clear of Panel2.
+  // Panel3 grows to the left, so that it still ends where the table under it ends and stays
+  // clear of Panel2; Panel5 grows to the right, away from its group's frame.
   EXPECT_EQ(form->Panel3->geometry().right(), form->ScrollBox1->geometry().right());
   EXPECT_LT(form->Panel2->geometry().right(), form->Panel3->geometry().left());
+  EXPECT_EQ(form->Panel5->x(), 16);
+  EXPECT_LT(form->Panel5->geometry().right(), form->Label25->x());
   for (QWidget* control : form->findChildren<QWidget*>()) {
     if (!qobject_cast<QLabel*>(control) && !qobject_cast<QRadioButton*>(control)) continue;
     const std::string name = control->objectName().toStdString();
