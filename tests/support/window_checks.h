@@ -28,9 +28,12 @@ inline int TextRoomOf(const QComboBox& list) {
   return field.width() - 2 * 2 - margins.left() - margins.right();
 }
 
-// Every item of every list, and the text an editable list starts with, shows whole.
+// Every item of every list, and the text an editable list starts with, shows whole; a list widened
+// for it still lies inside its group.
 inline void ExpectEveryListShowsItsItemsWhole(const QWidget& window) {
   for (const QComboBox* list : window.findChildren<QComboBox*>()) {
+    EXPECT_TRUE(list->parentWidget()->rect().contains(list->geometry()))
+        << "case " << list->objectName().toStdString();
     QStringList texts{list->currentText()};
     for (int i = 0; i < list->count(); ++i) texts << list->itemText(i);
     const int room = TextRoomOf(*list);
