@@ -22,6 +22,7 @@
 #include "slantcalc/ui/Vozivovadev.h"
 #include "slantcalc/ui/reference_figure.h"
 #include "tests/support/ui_fixture.h"
+#include "tests/support/window_checks.h"
 
 namespace {
 
@@ -141,6 +142,13 @@ struct CalculationCase {
   common::HistoryLog* TForm1::*log;
   std::vector<std::string> lines;
 };
+
+// Measured with the style's own metrics: every list shows its items whole, and no group's frame
+// line runs through a control.
+TEST_F(MainWindowTest, ListsShowTheirItemsWholeAndFrameLinesMissTheControls) {
+  ui_test::ExpectEveryListShowsItsItemsWhole(*form);
+  ui_test::ExpectNoGroupFrameCrossesAControl(*form);
+}
 
 TEST_F(MainWindowTest, EachTabCalculatesThroughItsButtonAndAppendsTheLines) {
   const CalculationCase cases[] = {
