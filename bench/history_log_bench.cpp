@@ -1,15 +1,18 @@
 // The history log on screen: a result appended to a log of 100,000 lines must cost what it costs
-// in an empty log, and a 10 MB history must save and load in moments. Runs on any Qt platform;
-// without a display set QT_QPA_PLATFORM=offscreen.
+// in an empty log, a 10 MB history must save and load in moments, and a PDF of 10,000 lines is
+// weighed against the text file of the same history. Runs on any Qt platform; without a display
+// set QT_QPA_PLATFORM=offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
+#include <fstream>
 #include <string>
 
 #include "common/ui/history_log.h"
+#include "common/ui/history_printer.h"
 
 namespace {
 
@@ -172,6 +175,63 @@ void BM_LoadFloorTenMegabytes(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * QFile(path).size());
 }
 BENCHMARK(BM_LoadFloorTenMegabytes)->Unit(benchmark::kMillisecond);
+
+constexpr int kPdfLines = 10000;
+
+void BM_SaveTxtTenThousandLines(benchmark::State& state) {
+  QTemporaryDir folder;
+  HistoryLog log;
+  Fill(log, kPdfLines);
+  const QString path = folder.filePath("history.txt");
+  for (auto _ : state) log.SaveToFile(path);
+}
+BENCHMARK(BM_SaveTxtTenThousandLines)->Unit(benchmark::kMillisecond);
+
+// A figure of this process's memory from /proc/self/status, in bytes: "VmRSS:" now, "VmHWM:" the
+// peak since the last reset.
+double MemoryFigure(const std::string& name) {
+  std::ifstream status("/proc/self/status");
+  for (std::string key; status >> key;) {
+    double kilobytes = 0;
+    if (key == name && status >> kilobytes) return kilobytes * 1024;
+  }
+  return 0;
+}
+
+// The peak figure starts again from the present memory.
+void ResetPeakMemory() {
+  std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// The same history as a PDF. Its label gives "memory_ratio": the memory the export takes at its
+// peak beyond what the process held before, over the memory the log's text takes (two bytes a
+// character). A short history is exported first, so that fonts and the toolkit's caches are
+// loaded already. (A label, not counters: the CSV output takes counters from its first benchmark
+// only.)
+void BM_SavePdfTenThousandLines(benchmark::State& state) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("history.pdf");
+  {
+    HistoryLog warmUp;
+    Fill(warmUp, 3);
+    common::WriteHistoryPdf(warmUp, path);
+  }
+  HistoryLog log;
+  Fill(log, kPdfLines);
+  const double logSize = 2.0 * log.document()->characterCount();
+  ResetPeakMemory();
+  const double before = MemoryFigure("VmRSS:");
+  common::WriteHistoryPdf(log, path);
+  const double exportPeak = MemoryFigure("VmHWM:") - before;
+  for (auto _ : state) common::WriteHistoryPdf(log, path);
+  state.SetLabel(QStringLiteral("memory_ratio %1 export_peak_MB %2 log_text_MB %3 pdf_MB %4")
+                     .arg(exportPeak / logSize, 0, 'f', 3)
+                     .arg(exportPeak / 1e6, 0, 'f', 2)
+                     .arg(logSize / 1e6, 0, 'f', 2)
+                     .arg(static_cast<double>(QFile(path).size()) / 1e6, 0, 'f', 2)
+                     .toStdString());
+}
+BENCHMARK(BM_SavePdfTenThousandLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -33,10 +33,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_STRIP_FILES ON)
-# The libraries the programs link (Qt 6 Widgets, Gui, Core, libjpeg-turbo, the C++ run-time)
-# come from dpkg-shlibdeps; what they load at run time without linking is named here: the
-# desktop platform integration and the fonts the windows are laid out with.
+# The libraries the programs link (Qt 6 Widgets, Gui, Core, PrintSupport with its printer plugin,
+# libjpeg-turbo, the C++ run-time) come from dpkg-shlibdeps; what they load at run time without
+# linking is named here: the desktop platform integration, the fonts the windows are laid out
+# with (which the PDF files embed), and Qt's own translations, which put the dialogs and menus in
+# the user's language.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, qt6-translations-l10n")
 
 include(CPack)

@@ -11,6 +11,8 @@ std::string SectionArea(AreaMode mode, std::string_view firstInput, std::string_
                         const common::Separators& separators) {
   const Ext n = common::ReadNumber(firstInput);
   const double d = common::ReadNumber(diameter);
+  // The field starts empty; the catalogue's message would name an empty diameter.
+  if (diameter.empty()) throw common::InputError("Не указан диаметр");
   const Ext barArea = RequireRebar(d, diameter).BarArea;
 
   // By pitch the area is that of one metre of width: 1000 / pitch bars, not rounded.

@@ -1,11 +1,37 @@
 #include "slantcalc/stirrups.h"
 
+#include <cmath>
+
 #include "common/extended.h"
+#include "slantcalc/code_limits.h"
 #include "slantcalc/strength_tables.h"
 
 namespace slantcalc {
+namespace {
 
 using common::Ext;
+
+// However many stirrups there are, the concrete strip between inclined sections crushes at
+// 0.3 Rb b h0.
+constexpr double kStripFactor = 0.3;
+
+// None without a concrete class, or where the product is no positive force.
+std::optional<double> StripLimit(double concreteClass, Ext b, Ext depth) {
+  const std::optional<double> rb = FindRb(concreteClass);
+  if (!rb) return std::nullopt;
+  const std::optional<double> limit =
+      WarningValue([&] { return common::Store(Ext(kStripFactor) * *rb * b * depth); });
+  if (!limit || !(*limit > 0)) return std::nullopt;
+  return limit;
+}
+
+std::string StripLimitText(double limit, const common::Separators& separators) {
+  return "больше предела по бетонной полосе " +
+         common::FormatNumber(kStripFactor, 3, 1, separators) +
+         "·Rb·b·h0 = " + common::FormatNumber(limit, 3, 1, separators) + " кг";
+}
+
+}  // namespace
 
 // Q = sqrt(h0^2 * (8 Rbt b) * (Rsw A / s)) checks a section; solved for A it selects the
 // stirrups. Each partial product is a named step so that a fault comes from the step that
@@ -23,6 +49,7 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
   // With nothing picked the strength counts as 0: the check gives 0, the selection divides by 0.
   const Ext rbt = FindRbt(concrete).value_or(0);
   const Ext rsw = FindRsw(rebar).value_or(0);
+  const std::optional<double> stripLimit = StripLimit(concrete, b, depth);
 
   const std::string header = std::string("Класс бетона В")
                                  .append(concreteClass)
@@ -35,7 +62,7 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
     const Ext product = depthSquared * concreteTerm;
     const Ext stirrupTerm = rsw * given / s;
     const double force = common::Store(common::Sqrt(product * stirrupTerm));
-    return {
+    std::vector<std::string> lines{
         std::string(header)
             .append("C1, ")
             .append("площадь ")
@@ -49,8 +76,12 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
             .append("x")
             .append(h0),
         "Поперечная сила   " + common::FormatNumber(force, 3, 1, separators) + " кг",
-        "",
     };
+    if (stripLimit && force > *stripLimit) {
+      lines.push_back(kWarning + StripLimitText(*stripLimit, separators));
+    }
+    lines.emplace_back();
+    return lines;
   }
 
   const Ext forceSquared = given * given;
@@ -60,7 +91,7 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
   const Ext ratio = forceSquared / product;
   const Ext perStep = ratio * s;
   const double area = common::Store(perStep / rsw);
-  return {
+  std::vector<std::string> lines{
       std::string(header)
           .append("C1 ")
           .append(", шаг ")
@@ -74,8 +105,16 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
           .append(areaOrForce)
           .append("кг"),
       "Площадь сечения хомутов " + common::FormatNumber(area, 3, 3, separators) + " см2",
-      "",
   };
+  // More stirrups cannot help a force that crushes the strip itself.
+  if (stripLimit && std::fabs(given.value()) > *stripLimit) {
+    lines.push_back(std::string(kWarning)
+                        .append("сила ")
+                        .append(StripLimitText(*stripLimit, separators))
+                        .append(", хомуты не помогут"));
+  }
+  lines.emplace_back();
+  return lines;
 }
 
 }  // namespace slantcalc

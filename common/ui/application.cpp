@@ -1,12 +1,12 @@
 #include "common/ui/application.h"
 
 #include <QIcon>
-#include <QPalette>
-#include <QStyle>
-#include <QStyleFactory>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <csignal>
 
-#include "common/ui/controls.h"
+#include "common/ui/classic_style.h"
 #include "common/ui/error_box.h"
 
 namespace common {
@@ -17,19 +17,15 @@ QString ExecutablePath(int argc, char** argv) {
                                         : QCoreApplication::applicationFilePath();
 }
 
-// The classic desktop scheme, whatever the desktop's theme.
-QPalette ClassicPalette(QPalette palette) {
-  palette.setColor(QPalette::Window, colour::kBtnFace);
-  palette.setColor(QPalette::Button, colour::kBtnFace);
-  palette.setColor(QPalette::WindowText, colour::kWindowText);
-  palette.setColor(QPalette::ButtonText, colour::kWindowText);
-  palette.setColor(QPalette::Base, colour::kWindow);
-  palette.setColor(QPalette::Text, colour::kWindowText);
-  palette.setColor(QPalette::ToolTipBase, colour::kInfoBk);
-  palette.setColor(QPalette::ToolTipText, colour::kWindowText);
-  palette.setColor(QPalette::Highlight, colour::kActiveCaption);
-  palette.setColor(QPalette::HighlightedText, colour::kWhite);
-  return palette;
+// The toolkit's own texts (the file dialogs, the text boxes' context menu, the reasons of file
+// errors) in the user's language, as the system's own messages already are. A language Qt has no
+// translation for keeps the English texts.
+void InstallToolkitTranslations(QApplication& application) {
+  auto* translator = new QTranslator(&application);
+  if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QApplication::installTranslator(translator);
+  }
 }
 
 }  // namespace
@@ -43,8 +39,8 @@ Application::Application(int& argc, char** argv, const QString& windowIcon)
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
   setApplicationName(ApplicationTitle(ExecutablePath(argc, argv)));
-  setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  setPalette(ClassicPalette(style()->standardPalette()));
+  UseClassicLook(*this);
+  InstallToolkitTranslations(*this);
   setWindowIcon(QIcon(windowIcon));
 }
 

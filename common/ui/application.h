@@ -13,8 +13,9 @@
 //   window caption on some desktops, and the captions must stay exactly as designed;
 // - reads the user's decimal and thousands separators, and reads them again whenever the system
 //   announces a change of the user's settings (RegionalSeparatorsWatcher);
-// - draws every window in the Fusion style with the classic desktop colours, so the programs
-//   look the same on every desktop and theme;
+// - draws every window in the classic style (ClassicStyle) with the classic desktop colours, so
+//   the programs look the same on every desktop and theme;
+// - shows the toolkit's own texts in the user's language where Qt has a translation for it;
 // - gives every window the program's icon.
 // An exception that escapes an event handler anywhere ends in the error box; the program goes on.
 #pragma once

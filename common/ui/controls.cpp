@@ -1,8 +1,12 @@
 #include "common/ui/controls.h"
 
+#include <QApplication>
 #include <QPalette>
 #include <QProxyStyle>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <algorithm>
 
 namespace common {
 namespace {
@@ -26,6 +30,9 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
   palette.setColor(role, colour);
   widget->setPalette(palette);
 }
+
+// A control scrolled into view keeps this much room above or below it, where the box has it.
+constexpr int kFocusViewMargin = 4;
 
 class NarrowTabs : public QProxyStyle {
  public:
@@ -62,10 +69,38 @@ void WidenToFitText(QWidget* caption) {
   if (needed > caption->width()) caption->resize(needed, caption->height());
 }
 
+void WidenToFitItems(QComboBox* list) {
+  QStyleOptionComboBox option;
+  option.initFrom(list);
+  option.editable = list->isEditable();
+  const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                    QStyle::SC_ComboBoxEditField, list);
+  // A pick list draws its text one pixel inside the field; the line edit of an editable list
+  // keeps two pixels clear at each end.
+  const int margins = list->isEditable() ? 4 : 2;
+  int needed = list->fontMetrics().horizontalAdvance(list->currentText());
+  for (int i = 0; i < list->count(); ++i) {
+    needed = std::max(needed, list->fontMetrics().horizontalAdvance(list->itemText(i)));
+  }
+  const int missing = needed + margins - field.width();
+  if (missing > 0) list->resize(list->width() + missing, list->height());
+}
+
 void UseNarrowTabs(QTabWidget* pageControl) {
   auto* narrowTabs = new NarrowTabs;
   narrowTabs->setParent(pageControl);
   pageControl->tabBar()->setStyle(narrowTabs);
+}
+
+void ScrollFocusIntoView(QScrollArea* box) {
+  box->setFocusPolicy(Qt::NoFocus);
+  box->verticalScrollBar()->setFocusPolicy(Qt::NoFocus);
+  box->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
+  QObject::connect(qApp, &QApplication::focusChanged, box, [box](QWidget*, QWidget* now) {
+    if (now != nullptr && box->widget() != nullptr && box->widget()->isAncestorOf(now)) {
+      box->ensureWidgetVisible(now, 0, kFocusViewMargin);
+    }
+  });
 }
 
 void SetKeyboardOrder(std::initializer_list<QWidget*> order) {

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRect>
+#include <QScrollArea>
 #include <QString>
 #include <QTabWidget>
 #include <QWidget>
@@ -88,10 +89,20 @@ Control* Make(QWidget* parent, const char* name, const QString& text, const QRec
 // in, and a caption sizes itself to its text.
 void WidenToFitText(QWidget* caption);
 
+// Widens a drop-down list to the right, where its classic metrics are not enough, so that its
+// text field shows every item and its current text whole; it never shrinks below its designed
+// width.
+void WidenToFitItems(QComboBox* list);
+
 // Narrows the tab margins of a page control to the classic desktop's, so that all of a window's
 // tab captions fit its width side by side; the style's own margins would hide the last ones
 // behind scroll arrows.
 void UseNarrowTabs(QTabWidget* pageControl);
+
+// A scroll box that never takes the keyboard focus itself, and scrolls whichever of its controls
+// gets the focus (by the Tab key, a click or an arrow key) into view, so that the user always
+// sees the control the keyboard acts on.
+void ScrollFocusIntoView(QScrollArea* box);
 
 // The keyboard (Tab key) order of a page, first to last.
 void SetKeyboardOrder(std::initializer_list<QWidget*> order);

@@ -1,9 +1,11 @@
 #include "common/ui/history_log.h"
 
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QPalette>
 #include <QSaveFile>
@@ -12,9 +14,11 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "common/cp1251.h"
+#include "common/ui/history_printer.h"
 
 namespace common {
 namespace {
@@ -119,7 +123,39 @@ QString HistoryTextOf(const QByteArray& bytes) {
   return text;
 }
 
+// The file as a writer sees it. A write that the disk takes only in part (a full disk, the
+// file-size limit) returns the part without any error on the file; here it counts as failed.
+class WholeWrites : public QIODevice {
+ public:
+  explicit WholeWrites(QFileDevice& file) : file_(file) { open(WriteOnly | Unbuffered); }
+  bool Failed() const { return failed_; }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char* data, qint64 size) override {
+    const qint64 written = file_.write(data, size);
+    if (written != size) failed_ = true;
+    return written;
+  }
+
+ private:
+  QFileDevice& file_;
+  bool failed_ = false;
+};
+
 }  // namespace
+
+bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice& file)>& write) {
+  QSaveFile file(path);
+  file.setDirectWriteFallback(false);
+  if (!file.open(QIODevice::WriteOnly)) {
+    throw FileFailure("Cannot create file", path, file.errorString());
+  }
+  WholeWrites whole(file);
+  if (!write(whole)) return false;
+  if (whole.Failed() || !file.commit()) throw FileError("Stream write error");
+  return true;
+}
 
 HistoryLog::HistoryLog(QWidget* parent, Start start) : QPlainTextEdit(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -140,6 +176,7 @@ HistoryLog::HistoryLog(QWidget* parent, Start start) : QPlainTextEdit(parent) {
   setPalette(colours);
 
   if (start == Start::OneEmptyLine) setPlainText(QStringLiteral("\n"));
+  addActions(MakePrintActions(this));
 }
 
 // In the document every line is a block, so the text is empty or ends with CR LF exactly when its
@@ -173,17 +210,11 @@ QString HistoryLog::Text() const {
 
 void HistoryLog::SaveToFile(const QString& path) const {
   const std::string bytes = cp1251::Encode(View(Text()));
-  // Written to a temporary file beside the target and renamed over it only when complete: a full
-  // disk or a broken write leaves the old file as it was, and no temporary file behind.
-  QSaveFile file(path);
-  file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly)) {
-    throw FileFailure("Cannot create file", path, file.errorString());
-  }
-  const auto size = static_cast<qint64>(bytes.size());
-  if (file.write(bytes.data(), size) != size || !file.commit()) {
-    throw FileError("Stream write error");
-  }
+  // A full disk or a broken write leaves the old file as it was.
+  WriteFileAtomically(path, [&bytes](QIODevice& file) {
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return true;
+  });
 }
 
 void HistoryLog::LoadFromFile(const QString& path) {
@@ -236,6 +267,13 @@ void HistoryLog::keyPressEvent(QKeyEvent* event) {
                      event->count());
   QPlainTextEdit::keyPressEvent(&replaced);
   event->setAccepted(replaced.isAccepted());
+}
+
+void HistoryLog::contextMenuEvent(QContextMenuEvent* event) {
+  const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+  menu->addSeparator();
+  menu->addActions(actions());
+  menu->exec(event->globalPos());
 }
 
 void HistoryLog::inputMethodEvent(QInputMethodEvent* event) {

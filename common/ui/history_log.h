@@ -7,8 +7,11 @@
 
 #include <QPlainTextEdit>
 #include <QString>
+#include <functional>
 #include <stdexcept>
 #include <string_view>
+
+class QIODevice;
 
 namespace common {
 
@@ -17,6 +20,12 @@ class FileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// Writes a file through `write` into a temporary file beside `path`, which takes the place of
+// `path` only when `write` returns true and every byte is on the disk: a failure, or a write that
+// gives up, leaves the old file untouched and no temporary file behind. Returns what `write`
+// returned; a file that cannot be created or written throws FileError.
+bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice& file)>& write);
 
 class HistoryLog : public QPlainTextEdit {
   Q_OBJECT
@@ -59,6 +68,8 @@ class HistoryLog : public QPlainTextEdit {
   // Typed characters the code page lacks enter as "?"; Shift+Enter breaks the line like Enter.
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  // The platform's usual entries, then printing and saving as PDF.
+  void contextMenuEvent(QContextMenuEvent* event) override;
 };
 
 }  // namespace common

@@ -2,12 +2,33 @@
 
 #include <QAbstractButton>
 #include <QTabBar>
+#include <algorithm>
 
 #include "common/ui/controls.h"
 
 namespace rebarcalc {
 
 using common::Make;
+
+namespace {
+
+// A panel grows to the right to hold a caption that outgrew it, unless that takes it past the
+// right edge of everything else in its group: then it grows to the left, so that it still ends
+// where the column under it ends. Its captions move with it.
+void GrowToHold(QFrame* panel, int neededWidth) {
+  const int missing = neededWidth - panel->width();
+  if (missing <= 0) return;
+  int groupRight = 0;
+  for (const QWidget* other :
+       panel->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (other != panel) groupRight = std::max(groupRight, other->geometry().right());
+  }
+  QRect grown = panel->geometry().adjusted(0, 0, missing, 0);
+  if (grown.right() > groupRight) grown = panel->geometry().adjusted(-missing, 0, 0, 0);
+  panel->setGeometry(grown);
+}
+
+}  // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Form1"));
@@ -70,11 +91,9 @@ void TForm1::FitCaptions(QWidget* root) {
   for (QWidget* child : root->findChildren<QWidget*>()) {
     if (qobject_cast<QLabel*>(child) || qobject_cast<QRadioButton*>(child)) {
       common::WidenToFitText(child);
-      // A panel grows to hold a caption that outgrew it.
       if (auto* panel = qobject_cast<QFrame*>(child->parentWidget());
           panel != nullptr && panel->metaObject() == &QFrame::staticMetaObject) {
-        const int right = child->geometry().right() + 1 + panel->frameWidth();
-        if (right > panel->width()) panel->resize(right, panel->height());
+        GrowToHold(panel, child->geometry().right() + 1 + panel->frameWidth());
       }
     }
   }

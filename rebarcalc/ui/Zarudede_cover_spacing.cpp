@@ -195,6 +195,7 @@ void TForm1::CreateCoverRows() {
   common::SetBackground(ScrollBox1->viewport(), common::colour::kCream);
   common::SetBackground(table, common::colour::kCream);
   ScrollBox1->verticalScrollBar()->setValue(kCoverTableOpensAt);
+  common::ScrollFocusIntoView(ScrollBox1);
 }
 
 void TForm1::Button13Click() {

@@ -26,6 +26,7 @@ QComboBox* MakeAngleField(QWidget* parent) {
   field->setCurrentIndex(-1);
   field->setEditText("Угол (град)");
   field->lineEdit()->setCursorPosition(0);  // show the prompt from its start
+  common::WidenToFitItems(field);
   return field;
 }
 

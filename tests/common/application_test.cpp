@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/numbers.h"
+#include "common/ui/classic_style.h"
 #include "common/ui/error_box.h"
 #include "common/ui/regional_separators.h"
 
@@ -38,7 +39,9 @@ TEST(Application, PreparesTheProgramBeforeItsFirstWindow) {
   common::Application application(argc, argv, QStringLiteral(":/no-such-icon.png"));
 
   EXPECT_EQ(QCoreApplication::applicationName(), "Slantcalc");
-  EXPECT_EQ(application.style()->name().toLower(), "fusion");
+  const auto* style = dynamic_cast<const common::ClassicStyle*>(application.style());
+  ASSERT_NE(style, nullptr);
+  EXPECT_EQ(style->baseStyle()->name().toLower(), "fusion");
   EXPECT_EQ(common::RegionalSeparators().decimal, users.decimal);
   EXPECT_EQ(common::RegionalSeparators().thousands, users.thousands);
 

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QImage>
 #include <QLocale>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@
 #include "common/ui/regional_separators.h"
 #include "rebarcalc/ui/Zarudede.h"
 #include "tests/support/ui_fixture.h"
+#include "tests/support/window_checks.h"
 
 namespace {
 
@@ -623,6 +625,12 @@ TEST_F(MainWindowTest, TabKeyFollowsTheDesignedOrderOnEveryTab) {
 // The designed widths were measured in another face; a caption that needs more room gets it,
 // and a panel grows to hold it.
 TEST_F(MainWindowTest, NoCaptionIsCut) {
+  // Panel3 grows to the left, so that it still ends where the table under it ends and stays
+  // clear of Panel2; Panel5 grows to the right, away from its group's frame.
+  EXPECT_EQ(form->Panel3->geometry().right(), form->ScrollBox1->geometry().right());
+  EXPECT_LT(form->Panel2->geometry().right(), form->Panel3->geometry().left());
+  EXPECT_EQ(form->Panel5->x(), 16);
+  EXPECT_LT(form->Panel5->geometry().right(), form->Label25->x());
   for (QWidget* control : form->findChildren<QWidget*>()) {
     if (!qobject_cast<QLabel*>(control) && !qobject_cast<QRadioButton*>(control)) continue;
     const std::string name = control->objectName().toStdString();
@@ -630,6 +638,58 @@ TEST_F(MainWindowTest, NoCaptionIsCut) {
     if (QWidget* parent = control->parentWidget();
         qobject_cast<QFrame*>(parent) && parent->metaObject() == &QFrame::staticMetaObject) {
       EXPECT_LE(control->geometry().right(), parent->contentsRect().right()) << "case " << name;
+    }
+  }
+}
+
+// Measured with the style's own metrics: every list shows its items whole, and no group's frame
+// line runs through a control.
+TEST_F(MainWindowTest, ListsShowTheirItemsWholeAndFrameLinesMissTheControls) {
+  ui_test::ExpectEveryListShowsItsItemsWhole(*form);
+  ui_test::ExpectNoGroupFrameCrossesAControl(*form);
+}
+
+// On the cover tab the keyboard reaches the rows of the table one by one: the table itself never
+// holds the focus, each row that gets it scrolls into view, and it shows the focus mark.
+TEST_F(MainWindowTest, CoverRowsTakeTheFocusOnlyInView) {
+  TForm1& f = *form;
+  f.PageControl1->setCurrentIndex(3);
+  f.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+  const auto inView = [&](QWidget* row) {
+    const QRect shown(row->mapTo(f.ScrollBox1->viewport(), QPoint()), row->size());
+    return f.ScrollBox1->viewport()->rect().contains(shown);
+  };
+
+  // The rows are one exclusive group, and so one stop of the Tab key; the arrow keys move along
+  // the rows.
+  f.Memo4->setFocus();
+  const QImage unfocused = f.RadioButton5->grab().toImage();
+  ASSERT_FALSE(inView(f.RadioButton5));  // the table opens scrolled down
+  QTest::keyClick(f.Memo4, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), f.RadioButton5);
+  EXPECT_TRUE(inView(f.RadioButton5));
+  EXPECT_NE(f.RadioButton5->grab().toImage(), unfocused) << "no focus mark";
+
+  const QList<QRadioButton*> rows = f.ScrollBox1->widget()->findChildren<QRadioButton*>();
+  for (QRadioButton* row : rows.mid(1)) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), row);
+    EXPECT_TRUE(inView(row)) << "case " << row->objectName().toStdString();
+  }
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), f.Edit12);
+
+  // Back into the table from below, while the user has scrolled it to its top.
+  f.ScrollBox1->verticalScrollBar()->setValue(0);
+  QTest::keyClick(f.Edit12, Qt::Key_Backtab);
+  EXPECT_EQ(QApplication::focusWidget(), f.RadioButton17);
+  EXPECT_TRUE(inView(f.RadioButton17));
+
+  EXPECT_EQ(f.ScrollBox1->focusPolicy(), Qt::NoFocus);
+  for (QWidget* part : f.ScrollBox1->findChildren<QWidget*>()) {
+    if (!f.ScrollBox1->widget()->isAncestorOf(part) && part != f.ScrollBox1->widget()) {
+      EXPECT_EQ(part->focusPolicy(), Qt::NoFocus) << "case " << part->metaObject()->className();
     }
   }
 }

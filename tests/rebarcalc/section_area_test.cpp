@@ -80,9 +80,7 @@ TEST(SectionArea, RefusesWithoutAResult) {
     const char* expected;
   } cases[] = {
       {"zero pitch", {AreaMode::ByPitch, "0", "12"}, "EZeroDivide"},
-      {"empty diameter at start",
-       {AreaMode::ByCount, "5", ""},
-       "Диаметр  мм отсутствует в сортаменте"},
+      {"empty diameter at start", {AreaMode::ByCount, "5", ""}, "Не указан диаметр"},
       {"diameter not in the catalogue",
        {AreaMode::ByPitch, "200", "13"},
        "Диаметр 13 мм отсутствует в сортаменте"},

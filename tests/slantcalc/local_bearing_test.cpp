@@ -61,7 +61,8 @@ TEST(LocalBearing, ComparesTheResistanceWithTheForce) {
       {"design area a thousand times: phi 10, no bound",
        {"15", "100", "100000", "0", LoadKind::Uniform},
        kDot,
-       {kStrong, "86,000.00>0", ""}},
+       {kStrong, "86,000.00>0",
+        "Внимание: (A2/A1)^(1/3) = 10.00 больше предела норм 2.5; при 2.5: 21,500.00>0", ""}},
       {"design area below the loaded area",
        {"40", "8", "1", "0", LoadKind::Uniform},
        kDot,
@@ -74,6 +75,69 @@ TEST(LocalBearing, ComparesTheResistanceWithTheForce) {
        {"20", "50", "50", "-1", LoadKind::NonUniform},
        kDot,
        {kStrong, "4,387.50>-1", ""}},
+  };
+  for (const Case& c : cases) {
+    const Inputs& in = c.in;
+    EXPECT_EQ(
+        LocalBearing(in.concrete, in.loadedArea, in.designArea, in.force, in.kind, c.separators),
+        c.expected)
+        << "case " << c.name;
+  }
+}
+
+// The codes cap the spread factor at 2.5: beyond it the verdict stays and a warning gives the
+// resistance at the cap, compared with the force as typed.
+TEST(LocalBearing, WarnsWhereTheSpreadFactorPassesTheCodesCap) {
+  struct Case {
+    const char* name;
+    Inputs in;
+    const common::Separators& separators;
+    Lines expected;
+  } cases[] = {
+      {"just under the cap",
+       {"15", "8", "124.99", "0", LoadKind::Uniform},
+       kDot,
+       {kStrong, "1,719.95>0", ""}},
+      {"at the cap: 125 / 8 gives phi 2.5 exactly",
+       {"15", "8", "125", "0", LoadKind::Uniform},
+       kDot,
+       {kStrong, "1,720.00>0", ""}},
+      {"just over the cap",
+       {"15", "8", "125.01", "0", LoadKind::Uniform},
+       kDot,
+       {kStrong, "1,720.05>0",
+        "Внимание: (A2/A1)^(1/3) = 2.50 больше предела норм 2.5; при 2.5: 1,720.00>0", ""}},
+      {"just over the cap, comma and no-break space",
+       {"15", "8", "125.01", "0", LoadKind::Uniform},
+       kComma,
+       {kStrong, "1\u00A0720,05>0",
+        "Внимание: (A2/A1)^(1/3) = 2,50 больше предела норм 2,5; при 2,5: 1\u00A0720,00>0", ""}},
+      {"a 10 x 10 plate in a 30 cm slab: strong by the method, weak at the cap",
+       {"25", "100", "4900", "50000", LoadKind::Uniform},
+       kDot,
+       {kStrong, "54,157.72>50000",
+        "Внимание: (A2/A1)^(1/3) = 3.66 больше предела норм 2.5; при 2.5: 37,000.00<50000", ""}},
+      {"the same, comma and no-break space",
+       {"25", "100", "4900", "50000", LoadKind::Uniform},
+       kComma,
+       {kStrong, "54\u00A0157,72>50000",
+        "Внимание: (A2/A1)^(1/3) = 3,66 больше предела норм 2,5; при 2,5: 37\u00A0000,00<50000",
+        ""}},
+      {"resistance at the cap equal to the force",
+       {"15", "100", "100000", "21500", LoadKind::Uniform},
+       kDot,
+       {kStrong, "86,000.00>21500",
+        "Внимание: (A2/A1)^(1/3) = 10.00 больше предела норм 2.5; при 2.5: 21,500.00=21500", ""}},
+      {"too weak even without the cap",
+       {"15", "100", "100000", "90000", LoadKind::NonUniform},
+       kDot,
+       {kWeak, "64,500.00<90000",
+        "Внимание: (A2/A1)^(1/3) = 10.00 больше предела норм 2.5; при 2.5: 16,125.00<90000", ""}},
+      // phi is infinite; the resistance at the cap, 3.7e310, cannot be stored.
+      {"a resistance at the cap beyond the double range leaves the warning out",
+       {"25", "1e308", "1e6000", "0", LoadKind::Uniform},
+       kDot,
+       {kStrong, "INF>0", ""}},
   };
   for (const Case& c : cases) {
     const Inputs& in = c.in;

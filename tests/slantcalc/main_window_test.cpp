@@ -22,6 +22,7 @@
 #include "slantcalc/ui/Vozivovadev.h"
 #include "slantcalc/ui/reference_figure.h"
 #include "tests/support/ui_fixture.h"
+#include "tests/support/window_checks.h"
 
 namespace {
 
@@ -141,6 +142,13 @@ struct CalculationCase {
   common::HistoryLog* TForm1::*log;
   std::vector<std::string> lines;
 };
+
+// Measured with the style's own metrics: every list shows its items whole, and no group's frame
+// line runs through a control.
+TEST_F(MainWindowTest, ListsShowTheirItemsWholeAndFrameLinesMissTheControls) {
+  ui_test::ExpectEveryListShowsItsItemsWhole(*form);
+  ui_test::ExpectNoGroupFrameCrossesAControl(*form);
+}
 
 TEST_F(MainWindowTest, EachTabCalculatesThroughItsButtonAndAppendsTheLines) {
   const CalculationCase cases[] = {
@@ -273,7 +281,8 @@ TEST_F(MainWindowTest, EachTabCalculatesThroughItsButtonAndAppendsTheLines) {
        &TForm1::Button18,
        &TForm1::Memo5,
        {"7,645.2 < 9429.09 Необходима поперечная арматура",
-        "Площадь поперечного армирования 1.00 см2", "", ""}},
+        "Площадь поперечного армирования 1.00 см2",
+        "Внимание: с коэффициентом 0.8 к усилию арматуры площадь 1.25 см2", "", ""}},
       {"local bearing, non-uniform load",
        &TForm1::TabSheet6,
        [](TForm1& f) {

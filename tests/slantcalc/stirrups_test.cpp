@@ -85,6 +85,80 @@ TEST(StirrupShear, PrintsTheInputsAsTypedAndTheResult) {
   }
 }
 
+// The concrete strip between inclined sections carries at most 0.3 Rb b h0, however many stirrups
+// there are. The inputs are echoed as elsewhere, so only the lines after the first are compared.
+TEST(StirrupShear, WarnsWhereTheForcePassesTheConcreteStrip) {
+  struct Case {
+    const char* name;
+    Inputs in;
+    const common::Separators& separators;
+    Lines expected;
+  } cases[] = {
+      {"check, a narrow web with heavy stirrups",
+       {"25", "400", "10", "10", "14", "126", SectionMode::Check},
+       kDot,
+       {"Поперечная сила   222,419.7 кг",
+        "Внимание: больше предела по бетонной полосе 0.3·Rb·b·h0 = 78,321.6 кг", ""}},
+      {"check, just under the strip",
+       {"25", "400", "10", "1.23998", "14", "126", SectionMode::Check},
+       kDot,
+       {"Поперечная сила   78,321.4 кг", ""}},
+      // The area that gives exactly the stored 0.3 Rb b h0.
+      {"check, at the strip",
+       {"25", "400", "10", "1.2399852453530675", "14", "126", SectionMode::Check},
+       kDot,
+       {"Поперечная сила   78,321.6 кг", ""}},
+      {"check, just over the strip",
+       {"25", "400", "10", "1.23999", "14", "126", SectionMode::Check},
+       kDot,
+       {"Поперечная сила   78,321.8 кг",
+        "Внимание: больше предела по бетонной полосе 0.3·Rb·b·h0 = 78,321.6 кг", ""}},
+      {"check, just over the strip, comma and no-break space",
+       {"25", "400", "10", "1.23999", "14", "126", SectionMode::Check},
+       kComma,
+       {"Поперечная сила   78\u00A0321,8 кг",
+        "Внимание: больше предела по бетонной полосе 0,3·Rb·b·h0 = 78\u00A0321,6 кг", ""}},
+      {"check, a negative width and area: no positive limit",
+       {"25", "400", "10", "-10", "-14", "126", SectionMode::Check},
+       kDot,
+       {"Поперечная сила   222,419.7 кг", ""}},
+      {"select, just under the strip",
+       {"25", "400", "10", "78321.5", "14", "126", SectionMode::Select},
+       kDot,
+       {"Площадь сечения хомутов 1.240 см2", ""}},
+      // The stored 0.3 Rb b h0 is 78321.599999999991, so the 78321.6 typed below is just over it.
+      {"select, at the strip",
+       {"25", "400", "10", "78321.599999999991", "14", "126", SectionMode::Select},
+       kDot,
+       {"Площадь сечения хомутов 1.240 см2", ""}},
+      {"select, just over the strip",
+       {"25", "400", "10", "78321.6", "14", "126", SectionMode::Select},
+       kDot,
+       {"Площадь сечения хомутов 1.240 см2",
+        "Внимание: сила больше предела по бетонной полосе 0.3·Rb·b·h0 = 78,321.6 кг, хомуты не "
+        "помогут",
+        ""}},
+      {"select, a negative force over the strip, comma and no-break space",
+       {"25", "400", "10", "-78321.7", "14", "126", SectionMode::Select},
+       kComma,
+       {"Площадь сечения хомутов 1,240 см2",
+        "Внимание: сила больше предела по бетонной полосе 0,3·Rb·b·h0 = 78\u00A0321,6 кг, хомуты "
+        "не помогут",
+        ""}},
+      // 0.3 Rb b h0 is 4.4e401 here.
+      {"select, a limit beyond the double range leaves the warning out",
+       {"25", "400", "10", "1e6000", "1e200", "1e200", SectionMode::Select},
+       kDot,
+       {"Площадь сечения хомутов INF см2", ""}},
+  };
+  for (const Case& c : cases) {
+    const Inputs& in = c.in;
+    const Lines lines = StirrupShear(in.concrete, in.rebar, in.step, in.areaOrForce, in.width,
+                                     in.h0, in.mode, c.separators);
+    EXPECT_EQ(Lines(lines.begin() + 1, lines.end()), c.expected) << "case " << c.name;
+  }
+}
+
 TEST(StirrupShear, FaultsAtTheFirstFaultingStep) {
   struct Case {
     const char* name;

@@ -1,5 +1,6 @@
-// What the widget tests need: one application object for the whole
-// test program, a fresh temporary folder per test, and files read and written as raw bytes.
+// What the widget tests need: one application object for the whole test program, drawn in the
+// programs' own classic look; a fresh temporary folder per test; files read and written as raw
+// bytes.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <QTemporaryDir>
 #include <ostream>
 
+#include "common/ui/classic_style.h"
+
 // Failures show texts as texts.
 inline void PrintTo(const QString& text, std::ostream* out) {
   *out << '"' << text.toStdString() << '"';
@@ -23,7 +26,11 @@ inline QApplication& Application() {
   static int argc = 1;
   static char name[] = "ui_test";
   static char* argv[] = {name, nullptr};
-  static QApplication* application = new QApplication(argc, argv);
+  static QApplication* application = [] {
+    auto* created = new QApplication(argc, argv);
+    common::UseClassicLook(*created);
+    return created;
+  }();
   return *application;
 }
 

@@ -1,0 +1,35 @@
+// The look of both programs: Fusion, with the classic desktop's metrics where the windows'
+// designs depend on them.
+//
+// The designs place every control in pixels on the classic desktop, so two of its measures
+// matter:
+// - a drop-down list's arrow box is 16 pixels wide inside a 2-pixel frame; Fusion's is wider and
+//   would cut the last digit of a narrow list;
+// - a group box draws its frame line through the vertical middle of its caption; Fusion draws it
+//   below the caption, through the controls placed near a group's top.
+#pragma once
+
+#include <QApplication>
+#include <QProxyStyle>
+
+namespace common {
+
+class ClassicStyle : public QProxyStyle {
+ public:
+  ClassicStyle();
+
+  QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
+                       SubControl subControl, const QWidget* widget) const override;
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override;
+
+  // Where a group box with a caption in `captionFont` draws its frame line: through the middle
+  // of the caption, measured from the group's top.
+  static int GroupFrameLine(const QFontMetrics& captionFont);
+};
+
+// The classic style and the classic desktop colours for every window of the application,
+// whatever the desktop's theme.
+void UseClassicLook(QApplication& application);
+
+}  // namespace common

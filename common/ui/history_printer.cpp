@@ -1,0 +1,320 @@
+#include "common/ui/history_printer.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QKeySequence>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageRanges>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+#include "common/ui/error_box.h"
+#include "common/ui/file_dialogs.h"
+#include "common/ui/history_log.h"
+
+namespace common {
+namespace {
+
+const QString kDash = QStringLiteral(" \u2014 ");
+
+QPageLayout A4Portrait() {
+  return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(20, 20, 20, 20),
+                     QPageLayout::Millimeter);
+}
+
+std::runtime_error PrinterFailure() {
+  return std::runtime_error("Печать не выполнена: ошибка принтера");
+}
+
+// The caption of the tab whose page holds `widget`; empty outside a page control.
+QString TabCaptionOf(const QWidget& widget) {
+  for (QWidget* page = widget.parentWidget(); page != nullptr; page = page->parentWidget()) {
+    // A page's parent is the page control's stack of pages.
+    QWidget* stack = page->parentWidget();
+    if (auto* tabs =
+            qobject_cast<QTabWidget*>(stack != nullptr ? stack->parentWidget() : nullptr)) {
+      const int index = tabs->indexOf(page);
+      if (index >= 0) return tabs->tabText(index);
+    }
+  }
+  return {};
+}
+
+// What the pages show: the program window's caption and the tab's, as far as there are any.
+QString Subject(const HistoryLog& log) {
+  QStringList parts;
+  for (const QString& part : {log.window()->windowTitle(), TabCaptionOf(log)}) {
+    if (!part.isEmpty()) parts += part;
+  }
+  return parts.join(kDash);
+}
+
+QString Header(const HistoryLog& log) {
+  const QString printed =
+      QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("dd.MM.yyyy HH:mm"));
+  const QString subject = Subject(log);
+  return subject.isEmpty() ? printed : subject + kDash + printed;
+}
+
+// The box's type is sized in screen pixels (96 to the inch); paper takes the same size in points.
+QFont PaperFont(QFont font) {
+  if (font.pixelSize() > 0) font.setPointSizeF(font.pixelSize() * 72.0 / 96.0);
+  return font;
+}
+
+// The history's lines that go on paper, read from the box's document one block (one line) at a
+// time, so that no copy of a long history is made: all of them, or the selection's part of them.
+// As in the history's text, a line break at the very end begins no further line.
+class HistoryLines {
+ public:
+  HistoryLines(const HistoryLog& log, bool selectionOnly) {
+    const QTextDocument& document = *log.document();
+    const QTextCursor cursor = log.textCursor();
+    from_ = selectionOnly ? cursor.selectionStart() : 0;
+    to_ = selectionOnly ? cursor.selectionEnd() : document.characterCount() - 1;
+    first_ = document.findBlock(from_);
+    const QTextBlock last = document.findBlock(to_);
+    count_ = last.blockNumber() - first_.blockNumber() + (to_ > last.position() ? 1 : 0);
+  }
+
+  int Count() const { return count_; }
+
+  // Calls each(text) for the lines in order while it returns true; returns whether all were seen.
+  template <typename Each>
+  bool ForEach(Each each) const {
+    QTextBlock block = first_;
+    for (int i = 0; i < count_ && block.isValid(); ++i, block = block.next()) {
+      const int start = std::max(from_, block.position()) - block.position();
+      const int end = std::min(to_, block.position() + block.length() - 1) - block.position();
+      if (!each(block.text().mid(start, end - start))) return false;
+    }
+    return true;
+  }
+
+ private:
+  int from_ = 0;
+  int to_ = 0;
+  QTextBlock first_;
+  int count_ = 0;
+};
+
+// The progress of a long print, shown once the work looks to take longer than half a second:
+// first the layout of the lines, then the pages done of all pages. Its Cancel stops the work.
+class Progress {
+ public:
+  explicit Progress(QWidget* window)
+      : dialog_(QStringLiteral("Печать…"), QStringLiteral("Отмена"), 0, kLayoutSteps, window),
+        bar_(new QProgressBar) {
+    dialog_.setObjectName(QStringLiteral("PrintProgress"));
+    dialog_.setWindowModality(Qt::ApplicationModal);
+    dialog_.setMinimumDuration(500);
+    dialog_.setAutoReset(false);
+    dialog_.setAutoClose(false);
+    dialog_.setBar(bar_);
+    dialog_.setValue(0);  // the clock starts
+  }
+
+  // Each returns false once the user has cancelled.
+  bool LaidOut(int lines, int total) {
+    dialog_.setValue(static_cast<int>(qint64{lines} * kLayoutSteps / std::max(total, 1)));
+    return !dialog_.wasCanceled();
+  }
+  bool Printed(int pages, int total) {
+    if (bar_->maximum() != total) {
+      dialog_.setRange(0, total);
+      bar_->setFormat(QStringLiteral("%v из %m"));
+    }
+    dialog_.setValue(pages);
+    return !dialog_.wasCanceled();
+  }
+
+ private:
+  static constexpr int kLayoutSteps = 1000;
+  QProgressDialog dialog_;
+  QProgressBar* bar_;  // owned by the dialog
+};
+
+// One history line broken into the printed lines of the page width: between words where it can,
+// anywhere in a word longer than the width.
+void Wrap(QTextLayout& layout, qreal width) {
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    line.setPosition({});
+  }
+  layout.endLayout();
+}
+
+// An empty history line still takes its printed line.
+int PrintedLines(const QTextLayout& layout) {
+  return std::max(layout.lineCount(), 1);
+}
+
+// The page's frame: the header above a rule, and "Стр. N из M" centred below a rule.
+void PaintFrame(QPainter& painter, const QFontMetricsF& metrics, const QRectF& area,
+                const QString& header, int page, int pages) {
+  const qreal step = metrics.lineSpacing();
+  painter.drawText(QPointF(0, metrics.ascent()),
+                   metrics.elidedText(header, Qt::ElideRight, area.width()));
+  painter.drawLine(QLineF(0, step * 1.2, area.width(), step * 1.2));
+  painter.drawLine(QLineF(0, area.height() - step * 1.2, area.width(), area.height() - step * 1.2));
+  const QString footer = QStringLiteral("Стр. %1 из %2").arg(page).arg(pages);
+  painter.drawText(QPointF((area.width() - metrics.horizontalAdvance(footer)) / 2,
+                           area.height() - metrics.descent()),
+                   footer);
+}
+
+// Lays the history out on the device's pages (inside its margins) and paints the pages that
+// `pages` names, or all; false when the user cancelled. The layout runs twice, once to count the
+// pages that every footer names and once to paint, so that only one line is held at a time.
+bool PaintHistory(QPainter& painter, QPagedPaintDevice& device, const HistoryLog& log,
+                  bool selectionOnly, const QPageRanges& pages) {
+  const HistoryLines lines(log, selectionOnly);
+  const QFont font(PaperFont(log.font()), &device);
+  const QFontMetricsF metrics(font, &device);
+  const QRectF area(0, 0, device.width(), device.height());
+  const qreal step = metrics.lineSpacing();
+  const qreal bodyTop = step * 1.5;
+  const int perPage = std::max(1, static_cast<int>((area.height() - 2 * bodyTop) / step));
+  painter.setFont(font);
+  painter.setPen(QPen(Qt::black, device.logicalDpiY() / 144.0));  // half a point
+  Progress progress(log.window());
+
+  qint64 printedLines = 0;
+  int laidOut = 0;
+  const bool counted = lines.ForEach([&](const QString& text) {
+    QTextLayout layout(text, font, &device);
+    Wrap(layout, area.width());
+    printedLines += PrintedLines(layout);
+    return progress.LaidOut(++laidOut, lines.Count());
+  });
+  if (!counted) return false;
+  const int pageCount =
+      static_cast<int>(std::max<qint64>(1, (printedLines + perPage - 1) / perPage));
+
+  const QString header = Header(log);
+  int page = 0;
+  int row = perPage;
+  bool painting = false;
+  bool anyPainted = false;
+  // Before each printed line: a new page when the last one is full.
+  const auto nextRow = [&] {
+    if (row < perPage) return true;
+    if (page > 0 && !progress.Printed(page, pageCount)) return false;
+    ++page;
+    row = 0;
+    painting = pages.isEmpty() || pages.contains(page);
+    if (painting) {
+      if (anyPainted) device.newPage();
+      anyPainted = true;
+      PaintFrame(painter, metrics, area, header, page, pageCount);
+    }
+    return true;
+  };
+  const bool printed = lines.ForEach([&](const QString& text) {
+    QTextLayout layout(text, font, &device);
+    Wrap(layout, area.width());
+    for (int i = 0; i < PrintedLines(layout); ++i, ++row) {
+      if (!nextRow()) return false;
+      if (painting && i < layout.lineCount()) {
+        layout.lineAt(i).draw(&painter, QPointF(0, bodyTop + row * step));
+      }
+    }
+    return true;
+  });
+  if (!printed) return false;
+  if (page == 0) nextRow();  // an empty history still has its page
+  return progress.Printed(page, pageCount);
+}
+
+// The folder of the last PDF saved in this run; the next one is offered there.
+QString& LastPdfFolder() {
+  static QString folder;
+  return folder;
+}
+
+}  // namespace
+
+void PrintHistory(HistoryLog& log) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(A4Portrait());
+  printer.setDocName(Subject(log));
+  const bool selection = log.textCursor().hasSelection();
+  if (selection) printer.setPrintRange(QPrinter::Selection);
+  QPrintDialog dialog(&printer, log.window());
+  dialog.setObjectName(QStringLiteral("PrintDialog"));
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, selection);
+  if (dialog.exec() != QDialog::Accepted) return;
+
+  const bool selectionOnly = printer.printRange() == QPrinter::Selection;
+  const QPageRanges pages =
+      printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+  QPainter painter;
+  if (!painter.begin(&printer)) throw PrinterFailure();
+  if (!PaintHistory(painter, printer, log, selectionOnly, pages)) {
+    printer.abort();
+    return;
+  }
+  if (!painter.end() || printer.printerState() == QPrinter::Error) throw PrinterFailure();
+}
+
+void SaveHistoryAsPdf(HistoryLog& log) {
+  QString name = TabCaptionOf(log);
+  if (name.isEmpty()) name = QStringLiteral("История");
+  name += QStringLiteral(".pdf");
+  const QString offered = LastPdfFolder().isEmpty() ? name : QDir(LastPdfFolder()).filePath(name);
+  FileDialog dialog(log.window(), FileDialog::Kind::Save, QStringLiteral("PdfDialog"),
+                    {QStringLiteral("pdf"), offered});
+  const std::optional<QString> path = dialog.Ask();
+  if (!path) return;
+  LastPdfFolder() = QFileInfo(*path).absolutePath();
+  WriteHistoryPdf(log, *path);
+}
+
+bool WriteHistoryPdf(const HistoryLog& log, const QString& path) {
+  return WriteFileAtomically(path, [&log](QIODevice& file) {
+    QPdfWriter pdf(&file);
+    pdf.setPageLayout(A4Portrait());
+    pdf.setTitle(Subject(log));
+    pdf.setCreator(QCoreApplication::applicationName());
+    QPainter painter(&pdf);
+    // The painter ends, and the file gets the PDF's trailer, before the file is put in place.
+    return PaintHistory(painter, pdf, log, log.textCursor().hasSelection(), {});
+  });
+}
+
+QList<QAction*> MakePrintActions(HistoryLog* log) {
+  auto* print = new QAction(QStringLiteral("Печать…"), log);
+  print->setObjectName(QStringLiteral("PrintHistory"));
+  print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  print->setShortcutContext(Qt::WidgetShortcut);
+  QObject::connect(print, &QAction::triggered, log,
+                   [log] { RunGuarded([log] { PrintHistory(*log); }); });
+  auto* pdf = new QAction(QStringLiteral("Сохранить в PDF…"), log);
+  pdf->setObjectName(QStringLiteral("SaveHistoryAsPdf"));
+  QObject::connect(pdf, &QAction::triggered, log,
+                   [log] { RunGuarded([log] { SaveHistoryAsPdf(*log); }); });
+  return {print, pdf};
+}
+
+}  // namespace common

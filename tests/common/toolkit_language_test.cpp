@@ -1,0 +1,121 @@
+// The toolkit's own texts follow the user's language, as the system's messages do: the file
+// dialogs, the history boxes' context menu and the reasons of file errors are all Russian on a
+// Russian desktop and all English under the C locale. CTest runs this program once under each.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <clocale>
+#include <memory>
+
+#include "common/ui/application.h"
+#include "common/ui/file_dialogs.h"
+#include "common/ui/history_log.h"
+#include "tests/support/ui_fixture.h"  // failures print texts as texts
+
+namespace {
+
+struct ToolkitTexts {
+  QString saveTitle;
+  QString cancel;
+  QString copy;
+  QString selectAll;
+};
+
+bool RussianDesktop() {
+  return QLocale::system().language() == QLocale::Russian;
+}
+
+const ToolkitTexts& Expected() {
+  static const ToolkitTexts kRussian{"Сохранить как", "Отмена", "Копировать", "Выделить всё"};
+  static const ToolkitTexts kEnglish{"Save As", "Cancel", "Copy", "Select All"};
+  return RussianDesktop() ? kRussian : kEnglish;
+}
+
+// A menu entry as the user reads it: without its accelerator mark and shortcut.
+QString Shown(const QAction* action) {
+  return action->text().remove(u'&').section(u'\t', 0, 0);
+}
+
+class ToolkitLanguageTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "slantcalc";
+    static char* argv[] = {name, nullptr};
+    application_ = new common::Application(argc, argv, QStringLiteral(":/no-icon.png"));
+  }
+
+  static common::Application* application_;
+};
+common::Application* ToolkitLanguageTest::application_ = nullptr;
+
+TEST_F(ToolkitLanguageTest, FileDialogAndContextMenuSpeakTheUsersLanguage) {
+  QWidget window;
+  common::FileDialog dialog(&window, common::FileDialog::Kind::Save, "SaveDialog1",
+                            {"txt", "хомуты"});
+  QString title, cancel;
+  QTimer::singleShot(0, [&] {
+    auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(shown, nullptr);
+    title = shown->windowTitle();
+    const auto* buttons = shown->findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    cancel = buttons->button(QDialogButtonBox::Cancel)->text();
+    shown->reject();
+  });
+  EXPECT_EQ(dialog.Ask(), std::nullopt);
+  EXPECT_EQ(title, Expected().saveTitle);
+  EXPECT_EQ(cancel, Expected().cancel);
+
+  common::HistoryLog log(&window);
+  log.AppendLine("1");
+  const std::unique_ptr<QMenu> menu(log.createStandardContextMenu());
+  QStringList entries;
+  for (const QAction* action : menu->actions()) entries << Shown(action);
+  EXPECT_TRUE(entries.contains(Expected().copy)) << entries.join(", ").toStdString();
+  EXPECT_TRUE(entries.contains(Expected().selectAll)) << entries.join(", ").toStdString();
+}
+
+// The reason after the path comes from the toolkit (a missing file, a directory) or from the
+// system (a file where a folder should be); either way it is in the user's language.
+TEST_F(ToolkitLanguageTest, FileErrorReasonsAreInOneLanguage) {
+  if (RussianDesktop() && !QString(std::setlocale(LC_MESSAGES, nullptr)).startsWith("ru")) {
+    GTEST_SKIP() << "this machine has no Russian locale for the system's messages";
+  }
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  common::HistoryLog log;
+  log.SaveToFile(folder.filePath("file.txt"));
+  const QString kPaths[] = {
+      folder.filePath("missing/history.txt"),   // no such folder
+      folder.filePath("file.txt/history.txt"),  // a file where the folder should be
+      folder.path(),                            // a folder where the file should be
+  };
+  const QRegularExpression wrongLetters(RussianDesktop() ? "[A-Za-z]" : "[^\\x20-\\x7e]");
+  for (const QString& path : kPaths) {
+    for (const bool save : {false, true}) {
+      QString message;
+      try {
+        save ? log.SaveToFile(path) : log.LoadFromFile(path);
+      } catch (const common::FileError& error) {
+        message = QString::fromUtf8(error.what());
+      }
+      const QString reason = message.section(QStringLiteral("\". "), -1);
+      const std::string name = (save ? "save " : "open ") + path.toStdString();
+      ASSERT_NE(reason, message) << "case " << name << ": " << message.toStdString();
+      EXPECT_FALSE(reason.isEmpty()) << "case " << name;
+      EXPECT_FALSE(reason.contains(wrongLetters))
+          << "case " << name << ": " << reason.toStdString();
+    }
+  }
+}
+
+}  // namespace
