@@ -1,16 +1,19 @@
 # The Windows download: a zip of one folder that runs from wherever it is unpacked, on a clean
 # 64-bit Windows 10: the two programs, the Qt DLLs they link and Qt's Windows platform plugin,
-# the licence texts, and «Прочтите.txt». The MinGW run-time is linked into every program and DLL
-# (cmake/mingw-w64-x86_64.cmake), so no DLL of the compiler is needed.
+# Qt's translations, the licence texts, and «Прочтите.txt». The MinGW run-time is linked into
+# every program and DLL (cmake/mingw-w64-x86_64.cmake), so no DLL of the compiler is needed.
 # Qt is shipped as DLLs so that a user can put a Qt of their own in their place, as its licence
 # (LGPL) asks.
 install(TARGETS slantcalc rebarcalc RUNTIME DESTINATION .)
 foreach(module Core Gui Widgets PrintSupport)
-  if(TARGET Qt6::${module})
-    install(FILES $<TARGET_FILE:Qt6::${module}> DESTINATION .)
-  endif()
+  install(FILES $<TARGET_FILE:Qt6::${module}> DESTINATION .)
 endforeach()
 install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+# Qt's own texts in the user's language (scripts/windows-qt puts them beside the Windows build),
+# found through qt.conf in the programs' folder.
+install(DIRECTORY ${QT6_INSTALL_PREFIX}/translations/ DESTINATION translations
+        FILES_MATCHING PATTERN "qtbase_*.qm")
+install(FILES ${PROJECT_SOURCE_DIR}/resources/windows/qt.conf DESTINATION .)
 
 install(FILES ${PROJECT_SOURCE_DIR}/resources/windows/Прочтите.txt DESTINATION .)
 # Qt's licence texts are put beside its Windows build by scripts/windows-qt (Qt's own Windows
