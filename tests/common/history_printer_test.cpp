@@ -3,7 +3,9 @@
 #include "common/ui/history_printer.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <QAction>
 #include <QApplication>
@@ -43,6 +45,13 @@ namespace {
 
 using common::FileDialog;
 using common::HistoryLog;
+
+// The poppler tools that read the PDF files back are Linux programs.
+#ifdef _WIN32
+#define SKIP_WITHOUT_POPPLER() GTEST_SKIP() << "the poppler tools run on Linux only"
+#else
+#define SKIP_WITHOUT_POPPLER() static_cast<void>(0)
+#endif
 
 QString RunTool(const QString& tool, const QStringList& arguments) {
   QProcess process;
@@ -136,6 +145,7 @@ class HistoryPrinterTest : public ui_test::UiTest {
 
 // Each program's window, three results on its first tab, saved through the log's own action.
 TEST_F(HistoryPrinterTest, ThreeResultsOfEitherProgramMakeOnePageWithHeaderLinesAndFooter) {
+  SKIP_WITHOUT_POPPLER();
   slantcalc::TForm1 slant;
   rebarcalc::TForm1 rebar;
   struct Case {
@@ -215,6 +225,7 @@ TEST_F(HistoryPrinterTest, ThreeResultsOfEitherProgramMakeOnePageWithHeaderLines
 }
 
 TEST_F(HistoryPrinterTest, TwoThousandLinesRunOverNumberedPagesWithoutLosingOrCuttingALine) {
+  SKIP_WITHOUT_POPPLER();
   HistoryLog log;
   QString text;
   for (int i = 1; i <= 2000; ++i) {
@@ -246,6 +257,7 @@ TEST_F(HistoryPrinterTest, TwoThousandLinesRunOverNumberedPagesWithoutLosingOrCu
 }
 
 TEST_F(HistoryPrinterTest, AWordLongerThanThePageBreaksAnywhereAndAnEmptyLogPrintsItsPage) {
+  SKIP_WITHOUT_POPPLER();
   HistoryLog log;
   const QString word = QString("Ж").repeated(300);
   log.setPlainText("до\n" + word + "\nпосле\n");
@@ -266,6 +278,7 @@ TEST_F(HistoryPrinterTest, AWordLongerThanThePageBreaksAnywhereAndAnEmptyLogPrin
 }
 
 TEST_F(HistoryPrinterTest, OnlyTheSelectionPrintsWhenThereIsOne) {
+  SKIP_WITHOUT_POPPLER();
   HistoryLog log;
   log.setPlainText("первая\nвторая строка\nтретья\n");
   QTextCursor cursor = log.textCursor();
@@ -301,6 +314,9 @@ TEST_F(HistoryPrinterTest, FailedWriteShowsTheErrorBoxAndCancelWritesNothing) {
 // A disk that fills up half-way through, shown by a file-size limit in a child process that
 // starts as the programs do: the error box, and the old file as it was.
 TEST(HistoryPdfWriteFault, AWriteThatFailsHalfWayLeavesTheOldFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no file-size limit to make a write fail half-way";
+#else
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   qputenv("QT_QPA_PLATFORM", "offscreen");
   const auto child = [] {
@@ -334,6 +350,7 @@ TEST(HistoryPdfWriteFault, AWriteThatFailsHalfWayLeavesTheOldFile) {
     std::exit(code);
   };
   EXPECT_EXIT(child(), testing::ExitedWithCode(0), "");
+#endif
 }
 
 TEST_F(HistoryPrinterTest, ALongPrintShowsItsPagesAndCancelLeavesTheOldFile) {
@@ -403,6 +420,7 @@ TEST_F(HistoryPrinterTest, ContextMenuEndsWithPrintAndPdfAndCtrlPOpensThePrintDi
 // The platform's print dialog, driven as the user would: the selection preselected, printed to a
 // file; and a printer that cannot take the job.
 TEST_F(HistoryPrinterTest, ThePrintDialogPrintsTheSelectionAndAFailingPrinterShowsTheErrorBox) {
+  SKIP_WITHOUT_POPPLER();
   QWidget window;
   QTabWidget tabs(&window);
   auto* page = new QWidget;

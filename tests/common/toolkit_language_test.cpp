@@ -87,9 +87,13 @@ TEST_F(ToolkitLanguageTest, FileDialogAndContextMenuSpeakTheUsersLanguage) {
 // The reason after the path comes from the toolkit (a missing file, a directory) or from the
 // system (a file where a folder should be); either way it is in the user's language.
 TEST_F(ToolkitLanguageTest, FileErrorReasonsAreInOneLanguage) {
+#ifdef _WIN32
+  GTEST_SKIP() << "on Windows the system's messages follow the language Windows is installed in";
+#else
   if (RussianDesktop() && !QString(std::setlocale(LC_MESSAGES, nullptr)).startsWith("ru")) {
     GTEST_SKIP() << "this machine has no Russian locale for the system's messages";
   }
+#endif
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   common::HistoryLog log;
