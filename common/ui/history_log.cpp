@@ -171,8 +171,8 @@ QString HistoryLog::Text() const {
   return WithCrLf(document()->toRawText());
 }
 
-void HistoryLog::SaveToFile(const QString& path) const {
-  const std::string bytes = cp1251::Encode(View(Text()));
+void SaveHistoryText(const QString& text, const QString& path) {
+  const std::string bytes = cp1251::Encode(View(text));
   // Written to a temporary file beside the target and renamed over it only when complete: a full
   // disk or a broken write leaves the old file as it was, and no temporary file behind.
   QSaveFile file(path);
@@ -184,6 +184,10 @@ void HistoryLog::SaveToFile(const QString& path) const {
   if (file.write(bytes.data(), size) != size || !file.commit()) {
     throw FileError("Stream write error");
   }
+}
+
+void HistoryLog::SaveToFile(const QString& path) const {
+  SaveHistoryText(Text(), path);
 }
 
 void HistoryLog::LoadFromFile(const QString& path) {
