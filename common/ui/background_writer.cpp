@@ -18,10 +18,10 @@ BackgroundWriter::~BackgroundWriter() {
   thread_.join();
 }
 
-void BackgroundWriter::Write(const QString& path, const QString& text) {
+void BackgroundWriter::Write(const QString& path, const QString& rawText) {
   {
     const std::lock_guard lock(mutex_);
-    waiting_.insert_or_assign(path, text);
+    waiting_.insert_or_assign(path, rawText);
   }
   queued_.notify_one();
 }
@@ -34,7 +34,7 @@ void BackgroundWriter::Run() {
     const auto next = waiting_.extract(waiting_.begin());
     lock.unlock();
     try {
-      SaveHistoryText(next.mapped(), next.key());
+      SaveRawText(next.mapped(), next.key());
     } catch (const std::exception& error) {
       failed_(error.what());
     }

@@ -26,8 +26,8 @@ class BackgroundWriter {
   BackgroundWriter(const BackgroundWriter&) = delete;
   BackgroundWriter& operator=(const BackgroundWriter&) = delete;
 
-  // Queues `text` (a log's text, as HistoryLog::Text gives it) for the history file `path`.
-  void Write(const QString& path, const QString& text);
+  // Queues `rawText` (a log's document text, see SaveRawText) for the history file `path`.
+  void Write(const QString& path, const QString& rawText);
 
  private:
   void Run();

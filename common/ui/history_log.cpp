@@ -171,8 +171,8 @@ QString HistoryLog::Text() const {
   return WithCrLf(document()->toRawText());
 }
 
-void SaveHistoryText(const QString& text, const QString& path) {
-  const std::string bytes = cp1251::Encode(View(text));
+void SaveRawText(const QString& rawText, const QString& path) {
+  const std::string bytes = cp1251::Encode(View(WithCrLf(rawText)));
   // Written to a temporary file beside the target and renamed over it only when complete: a full
   // disk or a broken write leaves the old file as it was, and no temporary file behind.
   QSaveFile file(path);
@@ -187,7 +187,7 @@ void SaveHistoryText(const QString& text, const QString& path) {
 }
 
 void HistoryLog::SaveToFile(const QString& path) const {
-  SaveHistoryText(Text(), path);
+  SaveRawText(document()->toRawText(), path);
 }
 
 void HistoryLog::LoadFromFile(const QString& path) {

@@ -18,9 +18,9 @@ class FileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Writes a log's text (as Text() gives it) the way SaveToFile does. It touches no widget, so it
-// may run on any thread.
-void SaveHistoryText(const QString& text, const QString& path);
+// Writes a log's document text as QTextDocument::toRawText gives it (a U+2029 between lines) the
+// way SaveToFile does. It touches no widget, so it may run on any thread.
+void SaveRawText(const QString& rawText, const QString& path);
 
 class HistoryLog : public QPlainTextEdit {
   Q_OBJECT

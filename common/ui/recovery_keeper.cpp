@@ -7,6 +7,7 @@
 
 #include "common/ui/background_writer.h"
 #include "common/ui/error_box.h"
+#include "common/ui/raw_text_mirror.h"
 
 namespace common {
 namespace {
@@ -56,19 +57,24 @@ RecoveryKeeper::RecoveryKeeper(QWidget* window, Start start)
 
 RecoveryKeeper::~RecoveryKeeper() {
   for (const auto& kept : kept_) {
-    if (kept->delay->isActive() && kept->log) writer_->Write(kept->path, kept->log->Text());
+    if (kept->delay->isActive()) Write(*kept);
   }
   writer_.reset();
 }
 
 void RecoveryKeeper::Keep(HistoryLog* log, const QString& path) {
-  auto& kept = *kept_.emplace_back(new Kept{log, path, new QTimer(this)});
+  auto& kept =
+      *kept_.emplace_back(new Kept{new RawTextMirror(log->document()), path, new QTimer(this)});
   kept.delay->setSingleShot(true);
   kept.delay->setInterval(kWriteDelayMs);
   connect(log, &QPlainTextEdit::textChanged, this, [this, &kept] { Changed(kept); });
-  connect(kept.delay, &QTimer::timeout, this, [this, &kept] {
-    if (kept.log) writer_->Write(kept.path, kept.log->Text());
-  });
+  connect(kept.delay, &QTimer::timeout, this, [this, &kept] { Write(kept); });
+}
+
+// The text is taken here, on the interface thread, at the cost of a reference count; the code
+// page, the line breaks and the disk are the writing thread's.
+void RecoveryKeeper::Write(const Kept& kept) {
+  if (kept.text) writer_->Write(kept.path, kept.text->RawText());
 }
 
 // The delay is not restarted by further changes: while the user types on, the file still follows

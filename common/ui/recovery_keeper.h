@@ -31,6 +31,7 @@ class QTimer;
 namespace common {
 
 class BackgroundWriter;
+class RawTextMirror;
 
 // The program's recovery folder: its application data folder and "recovery".
 QString RecoveryFolder();
@@ -51,13 +52,14 @@ class RecoveryKeeper : public QObject {
 
  private:
   struct Kept {
-    QPointer<HistoryLog> log;
+    QPointer<RawTextMirror> text;  // gone with its log
     QString path;
     QTimer* delay;
   };
 
   void Keep(HistoryLog* log, const QString& path);
   void Changed(Kept& kept);
+  void Write(const Kept& kept);
   void Failed(const std::string& message);
 
   QLockFile lock_;
