@@ -7,6 +7,7 @@
 
 #include "common/ui/background_writer.h"
 #include "common/ui/error_box.h"
+#include "common/ui/history_log.h"
 #include "common/ui/raw_text_mirror.h"
 
 namespace common {
@@ -58,6 +59,7 @@ RecoveryKeeper::RecoveryKeeper(QWidget* window, Start start)
 RecoveryKeeper::~RecoveryKeeper() {
   for (const auto& kept : kept_) {
     if (kept->delay->isActive()) Write(*kept);
+    delete kept->text.data();
   }
   writer_.reset();
 }

@@ -24,13 +24,13 @@
 #include <string>
 #include <vector>
 
-#include "common/ui/history_log.h"
-
 class QTimer;
+class QWidget;
 
 namespace common {
 
 class BackgroundWriter;
+class HistoryLog;
 class RawTextMirror;
 
 // The program's recovery folder: its application data folder and "recovery".
@@ -47,7 +47,7 @@ class RecoveryKeeper : public QObject {
   // Keeps the logs of `window`. Create it once the window is built, before it is shown, and
   // destroy it before the window.
   RecoveryKeeper(QWidget* window, Start start);
-  // Writes the changes not yet written, and waits for them.
+  // Writes the changes not yet written, and waits for them; the logs are no longer followed.
   ~RecoveryKeeper() override;
 
  private:

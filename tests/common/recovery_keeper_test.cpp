@@ -24,6 +24,7 @@
 
 #include "common/ui/command_line.h"
 #include "common/ui/error_box.h"
+#include "common/ui/history_log.h"
 #include "tests/support/ui_fixture.h"
 
 namespace {
