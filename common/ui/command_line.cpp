@@ -7,6 +7,8 @@ namespace common {
 
 CommandLine ReadCommandLine(const QStringList& arguments) {
   QCommandLineParser parser;
+  // "-fresh" means "--fresh", not the letters f, r, e, s and h (the last asking for the help).
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                 QStringLiteral("Показать эту справку и выйти."));
   const QCommandLineOption fresh(

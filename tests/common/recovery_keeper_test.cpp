@@ -322,6 +322,7 @@ TEST(CommandLine, FreshIsTheOnlyOptionAndAnythingElseIsIgnored) {
   const Case cases[] = {
       {{"slantcalc"}, Start::Restore},
       {{"slantcalc", "--fresh"}, Start::Fresh},
+      {{"slantcalc", "-fresh"}, Start::Fresh},
       {{"rebarcalc", "history.txt", "--unknown", "--fresh"}, Start::Fresh},
       {{"rebarcalc", "-x", "fresh"}, Start::Restore},
   };
