@@ -4,7 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <algorithm>
+#include <QVarLengthArray>
 #include <charconv>
 #include <cmath>
 
@@ -32,38 +32,66 @@ NumberField* NumberField::Attach(QComboBox* editableList) {
   return new NumberField(editableList, editableList->lineEdit());
 }
 
-QString NumberField::Note(const QString& text) {
-  if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c == u' '; })) return {};
+NumberField::Mark NumberField::MarkOf(const QString& text) {
+  // The scanner reads UTF-8, but only ASCII characters take part in a number and every byte of
+  // any other character is 0x80 or above: one such byte in its place reads the same. So a typed
+  // text needs no conversion and no allocation.
+  QVarLengthArray<char, 64> bytes(text.size());
+  bool blanksOnly = true;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    bytes[i] = c < 0x80 ? static_cast<char>(c) : '\x80';
+    blanksOnly = blanksOnly && c == u' ';
+  }
+  if (blanksOnly) return {};
   try {
-    const NumberReading reading = ScanNumber(text.toStdString());
+    const NumberReading reading = ScanNumber(std::string_view(bytes.data(), bytes.size()));
     // «1e5120» is well formed but reads as infinity, which no calculation can use either.
-    if (!std::isfinite(reading.value)) return QStringLiteral("Слишком большое число");
+    if (!std::isfinite(reading.value)) return {Mark::Kind::TooLarge};
     if (reading.clean) return {};
-    char digits[32];  // the shortest form of any double is at most 24 characters
-    const char* end = std::to_chars(digits, digits + sizeof digits, reading.value).ptr;
-    return QStringLiteral("Читается как ") + QLatin1String(digits, end - digits);
+    return {Mark::Kind::ReadsAs, reading.value};
   } catch (const EOverflow&) {
-    return QStringLiteral("Слишком большое число");
+    return {Mark::Kind::TooLarge};
   }
 }
 
-void NumberField::ShowReading(const QString& text) {
-  QString note = Note(text);
-  if (note == note_) return;
-  const bool wasMarked = !note_.isEmpty();
-  note_ = std::move(note);
-  marked_->setToolTip(note_);
-  const bool marked = !note_.isEmpty();
-  if (marked == wasMarked) return;
-  if (marked) {
-    unmarked_ = marked_->palette();
-    QPalette palette = unmarked_;
-    palette.setColor(QPalette::Base, kMarkColour);
-    palette.setColor(QPalette::Text, colour::kBlack);
-    marked_->setPalette(palette);
-  } else {
-    marked_->setPalette(unmarked_);
+QString NumberField::NoteOf(const Mark& mark) {
+  switch (mark.kind) {
+    case Mark::Kind::None:
+      return {};
+    case Mark::Kind::TooLarge:
+      return QStringLiteral("Слишком большое число");
+    case Mark::Kind::ReadsAs:
+      break;
   }
+  char digits[32];  // the shortest form of any double is at most 24 characters
+  const char* end = std::to_chars(digits, digits + sizeof digits, mark.value).ptr;
+  return QStringLiteral("Читается как ") + QLatin1String(digits, end - digits);
+}
+
+QString NumberField::Note(const QString& text) {
+  return NoteOf(MarkOf(text));
+}
+
+void NumberField::ShowReading(const QString& text) {
+  const Mark mark = MarkOf(text);
+  if (mark == shown_) return;
+  const bool wasMarked = shown_.kind != Mark::Kind::None;
+  shown_ = mark;
+  marked_->setToolTip(NoteOf(mark));
+  const bool isMarked = mark.kind != Mark::Kind::None;
+  if (isMarked == wasMarked) return;
+  if (!isMarked) {
+    marked_->setPalette(*unmarked_);
+    return;
+  }
+  if (const QPalette current = marked_->palette(); current != unmarked_) {
+    unmarked_ = current;
+    tinted_ = current;
+    tinted_.setColor(QPalette::Base, kMarkColour);
+    tinted_.setColor(QPalette::Text, colour::kBlack);
+  }
+  marked_->setPalette(tinted_);
 }
 
 bool NumberField::eventFilter(QObject* watched, QEvent* event) {

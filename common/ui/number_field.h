@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPalette>
 #include <QString>
+#include <optional>
 
 class QComboBox;
 class QEvent;
@@ -41,12 +42,24 @@ class NumberField : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // What the mark shows: nothing, the value the calculation will use, or that the number is too
+  // large for any calculation.
+  struct Mark {
+    enum class Kind { None, ReadsAs, TooLarge } kind = Kind::None;
+    double value = 0;
+    bool operator==(const Mark&) const = default;
+  };
+  static Mark MarkOf(const QString& text);
+  static QString NoteOf(const Mark& mark);
+
   NumberField(QWidget* marked, QLineEdit* edit);
 
   QWidget* marked_;  // the widget that is tinted and carries the tooltip
   QLineEdit* edit_;  // where the text is typed
-  QString note_;
-  QPalette unmarked_;  // the palette to go back to when the mark goes
+  Mark shown_;
+  // The field's palette when it was last marked, and the same tinted; a toggle then only sets one.
+  std::optional<QPalette> unmarked_;
+  QPalette tinted_;
 };
 
 }  // namespace common
