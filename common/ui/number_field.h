@@ -25,18 +25,14 @@ class NumberField : public QObject {
   // The tint of a field whose text does not read cleanly (moccasin); the text stays black.
   static inline const QColor kMarkColour{255, 228, 181};
 
-  // Attaches to a single-line edit, or to a drop-down whose text the user may type; the field owns
-  // what is attached. One line per field in the window code.
+  // Attaches to a single-line edit, or to a drop-down whose text the user may type, for the
+  // field's lifetime (the helper is the field's child). One line per field in the window code.
   static NumberField* Attach(QLineEdit* field);
   static NumberField* Attach(QComboBox* editableList);
 
   // The tooltip of the mark for `text`, empty when the text needs none: it reads cleanly, or it is
   // empty or blanks only (the field then plainly shows that nothing was typed).
   static QString Note(const QString& text);
-
-  // Brings the mark up to date with `text`; the field calls it on every change of its text
-  // (typing, paste, undo, a text set by the program).
-  void ShowReading(const QString& text);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,6 +49,9 @@ class NumberField : public QObject {
   static QString NoteOf(const Mark& mark);
 
   NumberField(QWidget* marked, QLineEdit* edit);
+  // Brings the mark up to date with `text`; the field calls it on every change of its text
+  // (typing, paste, undo, a text set by the program).
+  void ShowReading(const QString& text);
 
   QWidget* marked_;  // the widget that is tinted and carries the tooltip
   QLineEdit* edit_;  // where the text is typed
