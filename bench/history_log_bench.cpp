@@ -1,18 +1,21 @@
 // The history log on screen: a result appended to a log of 100,000 lines must cost what it costs
-// in an empty log, a 10 MB history must save and load in moments, and a PDF of 10,000 lines is
-// weighed against the text file of the same history. Runs on any Qt platform; without a display
-// set QT_QPA_PLATFORM=offscreen.
+// in an empty log, whether or not the log is kept on disk as it changes, a 10 MB history must save
+// and load in moments, and a PDF of 10,000 lines is weighed against the text file of the same
+// history. Runs on any Qt platform; without a display set QT_QPA_PLATFORM=offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <string>
 
 #include "common/ui/history_log.h"
 #include "common/ui/history_printer.h"
+#include "common/ui/recovery_keeper.h"
 
 namespace {
 
@@ -38,13 +41,18 @@ void Fill(HistoryLog& log, int lines) {
 }
 
 // Seconds per result appended to `log`, the screen brought up to date after each, as after a click.
-double SecondsPerResult(HistoryLog& log, int results) {
+// `longest` gets the longest of them.
+double SecondsPerResult(HistoryLog& log, int results, double* longest = nullptr) {
   const Clock::time_point start = Clock::now();
+  Clock::time_point last = start;
   for (int i = 0; i < results; ++i) {
     AppendResult(log);
     QApplication::processEvents();
+    const Clock::time_point now = Clock::now();
+    if (longest) *longest = std::max(*longest, std::chrono::duration<double>(now - last).count());
+    last = now;
   }
-  return std::chrono::duration<double>(Clock::now() - start).count() / results;
+  return std::chrono::duration<double>(last - start).count() / results;
 }
 
 // Each iteration appends the same number of results to an empty log and to one of 100,000 lines;
@@ -73,6 +81,64 @@ BENCHMARK(BM_AppendResultLongVsEmpty)
     ->UseManualTime()
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
+
+// A main window with one log of 100,000 lines, shown.
+struct LongLogWindow {
+  QWidget window;
+  HistoryLog* log = new HistoryLog(&window);
+
+  LongLogWindow() {
+    log->setObjectName("Memo1");
+    Fill(*log, 100000);
+    window.show();
+    QApplication::processEvents();
+  }
+};
+
+// Processor seconds of the calling thread so far.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The same results appended to two logs of 100,000 lines, one of them kept on disk as it changes.
+// Each side appends for seconds per iteration, so that the keeper's writes (at most one a second)
+// fall inside what is measured. "ratio" is kept over not kept in wall time, "cpu_ratio" the same
+// in the interface thread's processor time, which the load of a busy machine does not blur; both
+// should stay near 1: the click only marks the log as changed, and the write happens on a thread
+// of its own. The longest single result shows whether a click ever waited for the disk.
+void BM_AppendResultKeptVsNot(benchmark::State& state) {
+  constexpr int kResults = 5000;
+  QTemporaryDir dataHome;
+  qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+  LongLogWindow plain;
+  LongLogWindow kept;
+  const common::RecoveryKeeper keeper(&kept.window, common::RecoveryKeeper::Start::Restore);
+  double wall[2] = {};
+  double cpu[2] = {};
+  double longest[2] = {};
+  for (auto _ : state) {
+    double iteration = 0;
+    for (const int side : {0, 1}) {
+      const double cpuBefore = ThreadSeconds();
+      const double seconds =
+          SecondsPerResult(side == 0 ? *plain.log : *kept.log, kResults, &longest[side]);
+      cpu[side] += (ThreadSeconds() - cpuBefore) / kResults;
+      wall[side] += seconds;
+      iteration += seconds * kResults;
+    }
+    state.SetIterationTime(iteration);
+  }
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["us_per_result"] = wall[0] / iterations * 1e6;
+  state.counters["us_per_result_kept"] = wall[1] / iterations * 1e6;
+  state.counters["ms_longest_result"] = longest[0] * 1e3;
+  state.counters["ms_longest_result_kept"] = longest[1] * 1e3;
+  state.counters["ratio"] = wall[1] / wall[0];
+  state.counters["cpu_ratio"] = cpu[1] / cpu[0];
+}
+BENCHMARK(BM_AppendResultKeptVsNot)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // A history of about 10 MB in the file (Cyrillic text, one byte per character).
 constexpr int kTenMegabyteLines = 10 * 1024 * 1024 / 120 * 3;

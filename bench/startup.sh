@@ -2,24 +2,42 @@
 # Opens each program N times (default 30) on the offscreen platform beside a bare window of the
 # same toolkit, and prints the median wall time and median peak memory of each, with the ratios to
 # the bare window: bench/startup.sh <build folder> [runs]. Processor time (user and system) is
-# shown beside the wall time: on a busy machine it is the steadier figure. The three take turns,
-# so that load slows them alike. Needs GNU time for the peak memory.
+# shown beside the wall time: on a busy machine it is the steadier figure. The programs take
+# turns, so that load slows them alike. Needs GNU time for the peak memory.
+#
+# The programs keep their histories in a data folder; here it is a temporary one, empty for the
+# rows "slantcalc" and "rebarcalc", and holding a 1 MB history for every log (six in slantcalc,
+# four in rebarcalc) for the rows "slant+kept" and "rebar+kept".
 set -euo pipefail
 build=${1:?usage: bench/startup.sh <build folder> [runs]}
 runs=${2:-30}
-programs=(bare slantcalc rebarcalc)
+programs=(bare slantcalc rebarcalc slant+kept rebar+kept)
 export QT_QPA_PLATFORM=offscreen
 samples=$(mktemp)
-trap 'rm -f "$samples" "$samples.peak" "$samples.time"' EXIT
+data=$(mktemp -d)
+trap 'rm -rf "$samples" "$samples.peak" "$samples.time" "$data"' EXIT
+
+# A history of 1 MB: Windows-1251 result lines with CR LF breaks.
+line=$'\xCA\xEB\xE0\xF1\xF1 \xE1\xE5\xF2\xEE\xED\xE0 \xC220, Q = 12\xA0423,5 \xEA\xE3\r'
+for name in slantcalc rebarcalc; do
+  mkdir -p "$data/kept/startup_$name/recovery"
+  for memo in 1 2 3 4 5 6; do
+    { LC_ALL=C yes "$line" || true; } | head -c 1048576 >"$data/kept/startup_$name/recovery/Memo$memo.txt"
+  done
+done
+
+# The program of a row, and the data folder it starts with.
+binary() { echo "$build/bench/startup/startup_${1/+kept/calc}"; }
+data_home() { [[ $1 == *+kept ]] && echo "$data/kept" || echo "$data/empty"; }
 
 for program in "${programs[@]}"; do  # once each, to bring the files into the page cache
-  "$build/bench/startup/startup_$program" 2>/dev/null
+  XDG_DATA_HOME=$(data_home "$program") "$(binary "$program")" 2>/dev/null
 done
 TIMEFORMAT='%3R %3U %3S'
 for ((i = 0; i < runs; i++)); do
   for program in "${programs[@]}"; do
-    { time /usr/bin/time -f %M -o "$samples.peak" "$build/bench/startup/startup_$program" \
-      >/dev/null 2>&1; } 2>"$samples.time"
+    { time XDG_DATA_HOME=$(data_home "$program") /usr/bin/time -f %M -o "$samples.peak" \
+      "$(binary "$program")" >/dev/null 2>&1; } 2>"$samples.time"
     read -r wall user system <"$samples.time"
     echo "$program $wall $(awk -v u="$user" -v s="$system" 'BEGIN { print u + s }') \
       $(tail -n 1 "$samples.peak")" >>"$samples"

@@ -140,7 +140,7 @@ const Separators& RegionalSeparators() {
   return ProgramSeparators();
 }
 
-double ReadNumber(std::string_view text) {
+NumberReading ScanNumber(std::string_view text) {
   const std::size_t end = text.size();
   std::size_t i = 0;
   while (i < end && text[i] == ' ') ++i;
@@ -149,31 +149,39 @@ double ReadNumber(std::string_view text) {
 
   // A malformed text gives the digits scanned so far as one whole number.
   Ext accumulator = 0.0L;
-  if (i == end) return Store(accumulator);
-  int fractionDigits = 0;
+  const auto malformed = [&accumulator] { return NumberReading{Store(accumulator), false}; };
+  if (i == end) return malformed();
+  const std::size_t integerStart = i;
   for (; i < end && IsDigit(text[i]); ++i) accumulator = accumulator * 10 + (text[i] - '0');
+  int fractionDigits = 0;
+  bool anyDigit = i > integerStart;
   if (i < end && text[i] == '.') {
     for (++i; i < end && IsDigit(text[i]); ++i, ++fractionDigits) {
       accumulator = accumulator * 10 + (text[i] - '0');
     }
+    anyDigit = anyDigit || fractionDigits > 0;
   }
   long exponent = 0;
   if (i < end && (text[i] == 'E' || text[i] == 'e')) {
     ++i;
     bool negativeExponent = false;
     if (i < end && (text[i] == '-' || text[i] == '+')) negativeExponent = text[i++] == '-';
-    if (i == end || !IsDigit(text[i])) return Store(accumulator);
+    if (i == end || !IsDigit(text[i])) return malformed();
     for (; i < end && IsDigit(text[i]); ++i) {
       exponent = std::min(exponent * 10 + (text[i] - '0'), kExponentCap);
     }
     if (negativeExponent) exponent = -exponent;
   }
-  if (i != end) return Store(accumulator);
+  if (i != end) return malformed();
 
+  // Well formed. Without a digit before the exponent («.», «-.», «e5») it still reads as 0, which
+  // is not a number the user wrote, so it is not clean.
   const long effective = exponent - fractionDigits;
   const long double sign = negative ? -1.0L : 1.0L;
-  if (effective >= kExponentLimit) return Store(sign * HUGE_VALL);
-  if (effective <= -kExponentLimit || accumulator.value() == 0) return Store(sign * 0.0L);
+  if (effective >= kExponentLimit) return {Store(sign * HUGE_VALL), anyDigit};
+  if (effective <= -kExponentLimit || accumulator.value() == 0) {
+    return {Store(sign * 0.0L), anyDigit};
+  }
   Ext value = accumulator;
   if (effective > 0) {
     value = value * PowerOfTen(static_cast<int>(effective));
@@ -183,7 +191,11 @@ double ReadNumber(std::string_view text) {
     const int first = std::min(scale, 4096);
     value = value / PowerOfTen(first) / PowerOfTen(scale - first);
   }
-  return Store(sign * value.value());
+  return {Store(sign * value.value()), anyDigit};
+}
+
+double ReadNumber(std::string_view text) {
+  return ScanNumber(text).value;
 }
 
 std::string FormatNumber(double value, int width, int decimals, const Separators& separators) {

@@ -19,9 +19,19 @@ struct Separators {
 void SetRegionalSeparators(const Separators& separators);
 const Separators& RegionalSeparators();
 
+// How a text reads as a number. `clean` is true when the text is a well-formed number with at
+// least one digit before any exponent, so that `value` is the number the user wrote; false for an
+// empty text, blanks or a sign alone, and every malformed text («12,5», «1.5 », «1 000», «12мм»).
+struct NumberReading {
+  double value;
+  bool clean;
+};
+
 // Reads a number the way every input field is read: the full stop is always the decimal point,
 // and a malformed text is never refused (it gives the digits scanned before the fault, as one
 // whole number). Throws EOverflow for a finite value too large for a double.
+NumberReading ScanNumber(std::string_view text);
+// The value alone, which is all a calculation takes.
 double ReadNumber(std::string_view text);
 
 // Formats like the "%W.Dn" specifiers: thousands grouping, exactly `decimals` digits after the

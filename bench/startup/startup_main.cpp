@@ -1,17 +1,21 @@
 // Starts as a program does, shows its main window, lets the event loop draw it once and quits:
 // the cost of opening the program. Built three times: as slantcalc and as rebarcalc start (the
-// same steps as their main()), and as the toolkit's floor, a bare window with nothing in it.
-// bench/startup.sh runs them on the offscreen platform and compares wall time and peak memory.
+// same steps as their main(), the kept histories brought back included), and as the toolkit's
+// floor, a bare window with nothing in it. bench/startup.sh runs them on the offscreen platform
+// and compares wall time and peak memory.
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 
-#if defined(STARTUP_SLANTCALC)
+#if defined(STARTUP_SLANTCALC) || defined(STARTUP_REBARCALC)
 #include "common/ui/application.h"
+#include "common/ui/command_line.h"
+#include "common/ui/recovery_keeper.h"
+#endif
+#if defined(STARTUP_SLANTCALC)
 #include "slantcalc/ui/Vozivovadev.h"
 #elif defined(STARTUP_REBARCALC)
-#include "common/ui/application.h"
 #include "rebarcalc/ui/Zarudede.h"
 #endif
 
@@ -40,6 +44,10 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QWidget window;
   window.resize(473, 401);
+#endif
+#if defined(STARTUP_SLANTCALC) || defined(STARTUP_REBARCALC)
+  const common::RecoveryKeeper keeper(&window,
+                                      common::ReadCommandLine(QApplication::arguments()).histories);
 #endif
   QuitAfterFirstPaint quit;
   window.installEventFilter(&quit);

@@ -208,13 +208,17 @@ QString HistoryLog::Text() const {
   return WithCrLf(document()->toRawText());
 }
 
-void HistoryLog::SaveToFile(const QString& path) const {
-  const std::string bytes = cp1251::Encode(View(Text()));
+void SaveRawText(const QString& rawText, const QString& path) {
+  const std::string bytes = cp1251::Encode(View(WithCrLf(rawText)));
   // A full disk or a broken write leaves the old file as it was.
   WriteFileAtomically(path, [&bytes](QIODevice& file) {
     file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     return true;
   });
+}
+
+void HistoryLog::SaveToFile(const QString& path) const {
+  SaveRawText(document()->toRawText(), path);
 }
 
 void HistoryLog::LoadFromFile(const QString& path) {

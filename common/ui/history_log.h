@@ -27,6 +27,10 @@ class FileError : public std::runtime_error {
 // returned; a file that cannot be created or written throws FileError.
 bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice& file)>& write);
 
+// Writes a log's document text as QTextDocument::toRawText gives it (a U+2029 between lines) the
+// way SaveToFile does. It touches no widget, so it may run on any thread.
+void SaveRawText(const QString& rawText, const QString& path);
+
 class HistoryLog : public QPlainTextEdit {
   Q_OBJECT
 

@@ -7,6 +7,7 @@
 #include "common/numbers.h"
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"
+#include "common/ui/number_field.h"
 #include "rebarcalc/cover_spacing.h"
 #include "rebarcalc/ui/Zarudede.h"
 
@@ -137,6 +138,7 @@ void TForm1::CreateCoverSpacingTab() {
   CreateCoverRows();
   Label22 = Make<QLabel>(GroupBox12, "Label22", "Диаметр (мм)", {24, 192, 100, 18});
   Edit12 = Make<QLineEdit>(GroupBox12, "Edit12", "12", {136, 192, 57, 26});
+  common::NumberField::Attach(Edit12);
   Label23 = Make<QLabel>(GroupBox12, "Label23", "Привязка центра (мм)", {208, 192, 160, 18});
   Memo4 = Make<QLineEdit>(GroupBox12, "Memo4", {}, kMemo4Geometry);
   Button13 = Make<QPushButton>(GroupBox12, "Button13", "OK", {464, 192, 73, 25});
@@ -146,8 +148,10 @@ void TForm1::CreateCoverSpacingTab() {
   CreateChoices(this, Panel5, kPlacementRows);
   Label25 = Make<QLabel>(GroupBox13, "Label25", "Диаметр №1", {336, 24, 94, 18});
   Edit13 = Make<QLineEdit>(GroupBox13, "Edit13", "12", {472, 24, 57, 26});
+  common::NumberField::Attach(Edit13);
   Label26 = Make<QLabel>(GroupBox13, "Label26", "Диаметр №2", {336, 56, 94, 18});
   Edit14 = Make<QLineEdit>(GroupBox13, "Edit14", "12", {472, 56, 57, 26});
+  common::NumberField::Attach(Edit14);
   Label27 = Make<QLabel>(GroupBox13, "Label27", "Привязка центров ", {336, 88, 137, 18});
   Memo5 = Make<QLineEdit>(GroupBox13, "Memo5", {}, kMemo5Geometry);
   Button14 = Make<QPushButton>(GroupBox13, "Button14", "ОК", {336, 112, 89, 25});

@@ -1,6 +1,7 @@
 // "Погонные метры": the running metres and mass of the bars of a mesh over an area.
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"
+#include "common/ui/number_field.h"
 #include "rebarcalc/running_metres.h"
 #include "rebarcalc/ui/Zarudede.h"
 
@@ -25,9 +26,13 @@ void TForm1::CreateRunningMetresTab() {
   Label12 = Make<QLabel>(GroupBox10, "Label12", "Перехлест (d арм)", {8, 152, 133, 18});
   ComboBox1 = Make<QComboBox>(GroupBox10, "ComboBox1", {}, {168, 24, 81, 26});
   Edit8 = Make<QLineEdit>(GroupBox10, "Edit8", "5", {168, 56, 81, 26});
+  common::NumberField::Attach(Edit8);
   Edit9 = Make<QLineEdit>(GroupBox10, "Edit9", "200", {168, 88, 81, 26});
+  common::NumberField::Attach(Edit9);
   Edit10 = Make<QLineEdit>(GroupBox10, "Edit10", "12", {168, 120, 81, 26});
+  common::NumberField::Attach(Edit10);
   Edit11 = Make<QLineEdit>(GroupBox10, "Edit11", "35", {168, 152, 81, 26});
+  common::NumberField::Attach(Edit11);
   GroupBox11 = Make<QGroupBox>(GroupBox10, "GroupBox11", "Направление", {8, 184, 241, 49});
   RadioButton3 = Make<QRadioButton>(GroupBox11, "RadioButton3", " 1 (X)", {16, 16, 73, 25});
   RadioButton4 = Make<QRadioButton>(GroupBox11, "RadioButton4", " 2(XY)", {152, 16, 73, 25});
@@ -47,6 +52,7 @@ void TForm1::CreateRunningMetresTab() {
   ComboBox1->addItems({"12000", "6000"});
   ComboBox1->setCurrentIndex(-1);
   ComboBox1->setEditText("6000");
+  common::NumberField::Attach(ComboBox1);
 
   // The direction box has no colour of its own and shows that of the input box around it.
   for (QGroupBox* box : {GroupBox8, GroupBox9, GroupBox10}) common::SetBackground(box, kTabColour);

@@ -1,6 +1,7 @@
 // "Площадь сечения": the cross-section area of bars of one diameter, by count or by pitch.
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"
+#include "common/ui/number_field.h"
 #include "rebarcalc/section_area.h"
 #include "rebarcalc/ui/Zarudede.h"
 
@@ -22,8 +23,10 @@ void TForm1::CreateSectionAreaTab() {
   Label24 = Make<QLabel>(GroupBox14, "Label24", "Количество", {16, 96, 84, 18});
   Label29 = Make<QLabel>(GroupBox14, "Label29", "(шт)", {120, 96, 28, 18});
   Edit15 = Make<QLineEdit>(GroupBox14, "Edit15", {}, {160, 96, 73, 26});
+  common::NumberField::Attach(Edit15);
   Label28 = Make<QLabel>(GroupBox14, "Label28", "Диаметр (мм)", {16, 128, 100, 18});
   Edit16 = Make<QLineEdit>(GroupBox14, "Edit16", {}, {160, 128, 73, 26});
+  common::NumberField::Attach(Edit16);
   GroupBox16 = Make<QGroupBox>(tab, "GroupBox16", "История вычислений", {304, 8, 257, 377});
   Memo6 = Make<common::HistoryLog>(GroupBox16, "Memo6", {}, {16, 24, 225, 337});
   GroupBox17 = Make<QGroupBox>(tab, "GroupBox17", {}, {16, 192, 281, 193});

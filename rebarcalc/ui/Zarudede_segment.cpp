@@ -4,6 +4,7 @@
 // (Button8Click), Button6 clears (Button7Click) and Button8 saves (Button6Click).
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"
+#include "common/ui/number_field.h"
 #include "rebarcalc/segment.h"
 #include "rebarcalc/ui/Zarudede.h"
 
@@ -22,9 +23,13 @@ void TForm1::CreateSegmentTab() {
   Label6 = Make<QLabel>(GroupBox5, "Label6", "Диаметр (мм)", {8, 80, 100, 18});
   Label4 = Make<QLabel>(GroupBox5, "Label4", "Длина детали (мм)", {8, 112, 134, 18});
   Edit5 = Make<QLineEdit>(GroupBox5, "Edit5", "10000", {160, 16, 89, 26});
+  common::NumberField::Attach(Edit5);
   Edit7 = Make<QLineEdit>(GroupBox5, "Edit7", "200", {160, 48, 89, 26});
+  common::NumberField::Attach(Edit7);
   Edit4 = Make<QLineEdit>(GroupBox5, "Edit4", "12", {160, 80, 89, 26});
+  common::NumberField::Attach(Edit4);
   Edit6 = Make<QLineEdit>(GroupBox5, "Edit6", "1000", {160, 112, 89, 26});
+  common::NumberField::Attach(Edit6);
   GroupBox7 = Make<QGroupBox>(GroupBox5, "GroupBox7", "Режим", {8, 144, 105, 57});
   RadioButton1 = Make<QRadioButton>(GroupBox7, "RadioButton1", "+1", {8, 16, 57, 33});
   RadioButton2 = Make<QRadioButton>(GroupBox7, "RadioButton2", "-1", {56, 16, 41, 33});

@@ -1,6 +1,7 @@
 // "Единичный счет": the mass of a number of bars of one diameter and one length.
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"
+#include "common/ui/number_field.h"
 #include "rebarcalc/single_count.h"
 #include "rebarcalc/ui/Zarudede.h"
 
@@ -24,8 +25,11 @@ void TForm1::CreateSingleCountTab() {
   Label2 = Make<QLabel>(GroupBox2, "Label2", "Длина   (мм)", {16, 96, 88, 18});
   Label3 = Make<QLabel>(GroupBox2, "Label3", "Количество (шт)", {8, 152, 116, 18});
   Edit1 = Make<QLineEdit>(GroupBox2, "Edit1", "12", {160, 40, 65, 26});
+  common::NumberField::Attach(Edit1);
   Edit2 = Make<QLineEdit>(GroupBox2, "Edit2", "1000", {160, 96, 65, 26});
+  common::NumberField::Attach(Edit2);
   Edit3 = Make<QLineEdit>(GroupBox2, "Edit3", "1", {160, 152, 65, 26});
+  common::NumberField::Attach(Edit3);
   GroupBox3 = Make<QGroupBox>(tab, "GroupBox3", {}, {16, 232, 257, 153});
   Button3 = Make<QPushButton>(GroupBox3, "Button3", "Считать", {16, 24, 97, 33});
   Button4 = Make<QPushButton>(GroupBox3, "Button4", "Очистить", {144, 24, 89, 33});

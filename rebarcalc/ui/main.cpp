@@ -1,15 +1,19 @@
 // The rebar calculator: one window with five calculator tabs. Closing it ends the program; the
-// histories that were not saved are lost.
+// histories are kept on disk and come back at the next start ("--fresh" starts with empty ones).
 #include <QRect>
 #include <QScreen>
 
 #include "common/ui/application.h"
+#include "common/ui/command_line.h"
+#include "common/ui/recovery_keeper.h"
 #include "rebarcalc/ui/Zarudede.h"
 
 int main(int argc, char* argv[]) {
   common::Application application(argc, argv, QStringLiteral(":/rebarcalc.png"));
+  const common::CommandLine commandLine = common::ReadCommandLine(common::Application::arguments());
 
   rebarcalc::TForm1 Form1;
+  const common::RecoveryKeeper keeper(&Form1, commandLine.histories);
   // The window opens in the middle of the screen.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame(QPoint(), Form1.size());

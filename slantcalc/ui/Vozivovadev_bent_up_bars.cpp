@@ -1,6 +1,7 @@
 // The "Отгибы" tab: shear taken by bent-up bars inclined to the member's axis.
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"
+#include "common/ui/number_field.h"
 #include "slantcalc/calculations.h"
 #include "slantcalc/ui/Vozivovadev.h"
 #include "slantcalc/ui/Vozivovadev_controls.h"
@@ -28,8 +29,10 @@ void TForm1::CreateBentUpBarsTab() {
                         colour::kInfoBk, colour::kBlack);
   Label9 = MakeLabel(GroupBox7, "Label9", "Угол (град)", {16, 40, 86, 20});
   Edit5 = MakeEdit(GroupBox7, "Edit5", {17, 72, 88, 28});
+  common::NumberField::Attach(Edit5);
   Label10 = MakeLabel(GroupBox7, "Label10", "Площадь (см2)", {140, 40, 115, 20});
   Edit6 = MakeEdit(GroupBox7, "Edit6", {136, 72, 169, 28});
+  common::NumberField::Attach(Edit6);
 
   GroupBox6 =
       MakeButtonsGroup(TabSheet2, "GroupBox6", {352, 8, 105, 217}, colour::kInfoBk, colour::kBlack);

@@ -2,6 +2,7 @@
 // reinforcement.
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"
+#include "common/ui/number_field.h"
 #include "slantcalc/calculations.h"
 #include "slantcalc/ui/Vozivovadev.h"
 #include "slantcalc/ui/Vozivovadev_controls.h"
@@ -28,8 +29,10 @@ void TForm1::CreateConcreteShearTab() {
                          colour::kInfoBk, colour::kBlack);
   Label13 = MakeLabel(GroupBox10, "Label13", "Ширина (см)", {24, 16, 91, 20});
   Edit7 = MakeEdit(GroupBox10, "Edit7", {17, 48, 112, 28});
+  common::NumberField::Attach(Edit7);
   Label14 = MakeLabel(GroupBox10, "Label14", "h0 (см)", {188, 16, 51, 20});
   Edit8 = MakeEdit(GroupBox10, "Edit8", {160, 48, 113, 28});
+  common::NumberField::Attach(Edit8);
 
   GroupBox11 = MakeGroup(TabSheet3, "GroupBox11", "Вид элемента", {16, 8, 289, 81}, 15,
                          colour::kMoneyGreen, colour::kBlack);

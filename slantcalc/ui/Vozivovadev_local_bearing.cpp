@@ -1,6 +1,7 @@
 // The "Смятие" tab: concrete under local compression, and the way to the reference figure.
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"
+#include "common/ui/number_field.h"
 #include "slantcalc/calculations.h"
 #include "slantcalc/ui/Unit2.h"
 #include "slantcalc/ui/Vozivovadev.h"
@@ -29,11 +30,14 @@ void TForm1::CreateLocalBearingTab() {
   Label29 =
       MakeLabel(GroupBox20, "Label29", "Сжимающая сила (кг)", {20, 16, 163, 20}, colour::kSilver);
   Edit10 = MakeEdit(GroupBox20, "Edit10", {16, 40, 169, 28});
+  common::NumberField::Attach(Edit10);
   Label30 = MakeLabel(GroupBox20, "Label30", "F смятия (см2)", {208, 16, 111, 20}, colour::kSilver);
   Edit14 = MakeEdit(GroupBox20, "Edit14", {200, 40, 121, 28});
+  common::NumberField::Attach(Edit14);
   Label31 =
       MakeLabel(GroupBox20, "Label31", "F-см расчетное (см2)", {16, 80, 160, 20}, colour::kSilver);
   Edit15 = MakeEdit(GroupBox20, "Edit15", {16, 104, 161, 28});
+  common::NumberField::Attach(Edit15);
   Button25 = MakeButton(GroupBox20, "Button25", "Справка", {200, 104, 65, 25}, 15);
 
   GroupBox18 = MakeButtonsGroup(TabSheet6, "GroupBox18", {352, 48, 105, 177}, colour::kSkyBlue,

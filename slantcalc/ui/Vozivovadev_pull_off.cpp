@@ -3,6 +3,7 @@
 
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"
+#include "common/ui/number_field.h"
 #include "slantcalc/calculations.h"
 #include "slantcalc/ui/Vozivovadev.h"
 #include "slantcalc/ui/Vozivovadev_controls.h"
@@ -45,11 +46,13 @@ void TForm1::CreatePullOffTab() {
   RadioButton8 =
       MakeRadio(GroupBox22, "RadioButton8", "  Отогнутые стержни", {16, 48, 169, 17}, 15, false);
   ComboBox10 = MakeAngleField(GroupBox22);
+  common::NumberField::Attach(ComboBox10);
 
   GroupBox16 = MakeGroup(TabSheet4, "GroupBox16", "Ввод данных", {8, 128, 297, 97}, 11,
                          colour::kInfoBk, colour::kBlack);
   Label19 = MakeLabel(GroupBox16, "Label19", "Отрывающее усилие (кг)", {16, 32, 187, 20});
   Edit9 = MakeEdit(GroupBox16, "Edit9", {17, 56, 208, 28});
+  common::NumberField::Attach(Edit9);
 
   GroupBox15 = MakeButtonsGroup(TabSheet4, "GroupBox15", {352, 8, 105, 217}, colour::kSkyBlue,
                                 colour::kBlack);

@@ -1,6 +1,7 @@
 // The "Продавливание" tab: punching of a slab by a concentrated force.
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"
+#include "common/ui/number_field.h"
 #include "slantcalc/calculations.h"
 #include "slantcalc/ui/Vozivovadev.h"
 #include "slantcalc/ui/Vozivovadev_controls.h"
@@ -24,11 +25,14 @@ void TForm1::CreatePunchingTab() {
   Label26 = MakeLabel(GroupBox21, "Label26", "Продавливающая сила (кг)", {44, 16, 208, 20},
                       colour::kSkyBlue);
   Edit11 = MakeEdit(GroupBox21, "Edit11", {8, 40, 305, 28});
+  common::NumberField::Attach(Edit11);
   Label27 = MakeLabel(GroupBox21, "Label27", "Полусумма периметров (см)", {16, 80, 213, 20},
                       colour::kSkyBlue);
   Edit12 = MakeEdit(GroupBox21, "Edit12", {9, 104, 224, 28});
+  common::NumberField::Attach(Edit12);
   Label28 = MakeLabel(GroupBox21, "Label28", "h0 (см)", {256, 80, 51, 20}, colour::kSkyBlue);
   Edit13 = MakeEdit(GroupBox21, "Edit13", {248, 104, 65, 28});
+  common::NumberField::Attach(Edit13);
 
   GroupBox13 =
       MakeButtonsGroup(TabSheet5, "GroupBox13", {352, 8, 105, 217}, colour::kGray, colour::kWhite);

@@ -1,6 +1,7 @@
 // The "Хомуты" tab: shear taken by the concrete and the stirrups together.
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"
+#include "common/ui/number_field.h"
 #include "slantcalc/calculations.h"
 #include "slantcalc/ui/Vozivovadev.h"
 #include "slantcalc/ui/Vozivovadev_controls.h"
@@ -33,12 +34,16 @@ void TForm1::CreateStirrupsTab() {
                         colour::kMoneyGreen, colour::kBlack);
   Label3 = MakeLabel(GroupBox3, "Label3", " Шаг (см)", {16, 16, 66, 20});
   Edit1 = MakeEdit(GroupBox3, "Edit1", {17, 40, 65, 28});
+  common::NumberField::Attach(Edit1);
   Label4 = MakeLabel(GroupBox3, "Label4", "Площадь (см2)", {140, 16, 115, 20});
   Edit2 = MakeEdit(GroupBox3, "Edit2", {136, 40, 169, 28});
+  common::NumberField::Attach(Edit2);
   Label5 = MakeLabel(GroupBox3, "Label5", "Ширина сечения (см)", {16, 80, 157, 20});
   Edit3 = MakeEdit(GroupBox3, "Edit3", {17, 104, 152, 28});
+  common::NumberField::Attach(Edit3);
   Label6 = MakeLabel(GroupBox3, "Label6", "h0 (см)", {232, 80, 51, 20});
   Edit4 = MakeEdit(GroupBox3, "Edit4", {216, 104, 89, 28});
+  common::NumberField::Attach(Edit4);
 
   GroupBox4 = MakeButtonsGroup(TabSheet1, "GroupBox4", {352, 8, 105, 217}, colour::kMoneyGreen,
                                colour::kBlack);

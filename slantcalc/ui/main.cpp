@@ -1,6 +1,9 @@
 // The inclined-section calculator: the main window with its six tabs and, hidden until asked for,
-// the reference window. Closing the main window ends the program.
+// the reference window. Closing the main window ends the program; the histories are kept on disk
+// and come back at the next start ("--fresh" starts with empty ones).
 #include "common/ui/application.h"
+#include "common/ui/command_line.h"
+#include "common/ui/recovery_keeper.h"
 #include "slantcalc/ui/Vozivovadev.h"
 
 int main(int argc, char* argv[]) {
@@ -8,7 +11,9 @@ int main(int argc, char* argv[]) {
   // application object takes the icon.
   Q_INIT_RESOURCE(slantcalc);
   common::Application application(argc, argv, QStringLiteral(":/slantcalc.png"));
+  const common::CommandLine commandLine = common::ReadCommandLine(common::Application::arguments());
   slantcalc::TForm1 Form1;
+  const common::RecoveryKeeper keeper(&Form1, commandLine.histories);
   Form1.show();
   return common::Application::exec();
 }

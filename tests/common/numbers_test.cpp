@@ -81,6 +81,43 @@ TEST(ReadNumber, FailsWithOverflowForANumberBeyondTheDoubleRange) {
   EXPECT_THROW(ReadNumber(std::string(400, '9') + "x"), common::EOverflow);
 }
 
+// ScanNumber gives ReadNumber's value and says whether the text was the number the user wrote.
+TEST(ScanNumber, TellsWhetherTheTextReadsCleanly) {
+  struct Case {
+    const char* text;
+    double value;
+    bool clean;
+  };
+  const Case cases[] = {
+      {"12", 12, true},         {"  12", 12, true},
+      {".5", 0.5, true},        {"5.", 5, true},
+      {"1e3", 1000, true},      {"+8", 8, true},
+      {"-2.5E-1", -0.25, true}, {"1e5120", INFINITY, true},
+      {"12,5", 12, false},      {"1.5 ", 15, false},
+      {"12 ", 12, false},       {"1.5e", 15, false},
+      {"-3x", 3, false},        {"1 000", 1, false},
+      {"12мм", 12, false},      {"abc", 0, false},
+      {"\t5", 0, false},        {"e5", 0, false},
+      {".", 0, false},          {"-", 0, false},
+      {"+", 0, false},          {"", 0, false},
+      {"   ", 0, false},
+  };
+  for (const Case& c : cases) {
+    const common::NumberReading reading = common::ScanNumber(c.text);
+    EXPECT_EQ(reading.value, c.value) << "text «" << c.text << "»";
+    EXPECT_EQ(reading.value, ReadNumber(c.text)) << "text «" << c.text << "»";
+    EXPECT_EQ(reading.clean, c.clean) << "text «" << c.text << "»";
+  }
+}
+
+TEST(ScanNumber, KeepsNegativeZeroAndFailsLikeTheReaderBeyondTheDoubleRange) {
+  const common::NumberReading zero = common::ScanNumber("-0");
+  EXPECT_TRUE(zero.clean);
+  EXPECT_TRUE(std::signbit(zero.value));
+  EXPECT_THROW(common::ScanNumber("1E400"), common::EOverflow);
+  EXPECT_THROW(common::ScanNumber(std::string(400, '9') + ","), common::EOverflow);
+}
+
 struct FormatCase {
   const char* name;
   double value;
