@@ -6,12 +6,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTimer>
 #include <QWidget>
 #include <optional>
 #include <vector>
 
 #include "common/ui/history_log.h"
+#include "tests/support/platform_limits.h"
 #include "tests/support/ui_fixture.h"
 
 namespace {
@@ -130,6 +130,7 @@ TEST_F(FileDialogTest, AFailedOpenStillRemembersTheConfirmedPathAndKeepsTheLog) 
 
 // The dialog the user sees, driven as the user would drive it.
 TEST_F(FileDialogTest, TheShownDialogOffersTheNameAndAddsTheExtension) {
+  SKIP_UNLESS_WINDOWS_HIDE();
   struct Step {
     const char* name;
     QString typed;  // empty: Cancel
@@ -147,9 +148,7 @@ TEST_F(FileDialogTest, TheShownDialogOffersTheNameAndAddsTheExtension) {
   };
   for (const Step& step : steps) {
     QString offeredName, offeredFolder;
-    QTimer::singleShot(0, [&] {
-      auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(shown, nullptr);
+    ui_test::WhenShown<QFileDialog>(&dialog, [&](QFileDialog* shown) {
       EXPECT_EQ(shown->objectName(), "SaveDialog1");
       EXPECT_TRUE(shown->testOption(QFileDialog::DontConfirmOverwrite));
       auto* edit = shown->findChild<QLineEdit*>("fileNameEdit");

@@ -11,7 +11,6 @@
 #include <QMimeData>
 #include <QTest>
 #include <QTextCursor>
-#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -283,7 +282,8 @@ TEST_F(HistoryLogTest, FailedFileActionsKeepTheLogAndTheOldFile) {
       const std::string prefix = c.expected.substr(0, c.expected.size() - ellipsis.size());
       EXPECT_TRUE(message.starts_with(prefix)) << "case " << c.name << ": " << message;
       EXPECT_GT(message.size(), prefix.size()) << "case " << c.name << ": a reason";
-      EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(message.back())))
+      // The reason ends in a word, in whatever language the system speaks: no stop, no line break.
+      EXPECT_TRUE(QString::fromStdString(message).back().isLetterOrNumber())
           << "case " << c.name << ": " << message;
     } else {
       EXPECT_EQ(message, c.expected) << "case " << c.name;

@@ -39,6 +39,7 @@
 #include "common/ui/history_log.h"
 #include "rebarcalc/ui/Zarudede.h"
 #include "slantcalc/ui/Vozivovadev.h"
+#include "tests/support/platform_limits.h"
 #include "tests/support/ui_fixture.h"
 
 namespace {
@@ -123,17 +124,10 @@ class HistoryPrinterTest : public ui_test::UiTest {
     });
   }
 
-  // Runs `act` on a later turn of the event loop, once a modal widget of type T is up.
+  // Runs `act` once a modal widget of type T is up; the timer is gone with the test.
   template <typename T>
   void WhenShown(std::function<void(T*)> act) {
-    auto* timer = new QTimer(&timers_);  // gone with the test, shown or not
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-      if (auto* shown = qobject_cast<T*>(QApplication::activeModalWidget())) {
-        timer->stop();
-        act(shown);
-      }
-    });
-    timer->start(5);
+    ui_test::WhenShown<T>(&timers_, std::move(act));
   }
 
   std::vector<QString> errors;
@@ -384,13 +378,12 @@ TEST_F(HistoryPrinterTest, ALongPrintShowsItsPagesAndCancelLeavesTheOldFile) {
 }
 
 TEST_F(HistoryPrinterTest, ContextMenuEndsWithPrintAndPdfAndCtrlPOpensThePrintDialog) {
+  SKIP_UNLESS_WINDOWS_HIDE();
   QWidget window;
   HistoryLog log(&window);
   window.show();
   QStringList entries;
-  QTimer::singleShot(0, [&] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(menu, nullptr);
+  WhenShown<QMenu>([&](QMenu* menu) {
     for (const QAction* action : menu->actions()) {
       entries += action->isSeparator() ? "-" : action->text() + " " + action->shortcut().toString();
     }
@@ -403,6 +396,10 @@ TEST_F(HistoryPrinterTest, ContextMenuEndsWithPrintAndPdfAndCtrlPOpensThePrintDi
             (QStringList{"-", "Печать… Ctrl+P", "Сохранить в PDF… "}));
   EXPECT_NE(entries[entries.size() - 4], "-") << "the usual entries come first";
 
+#ifdef _WIN32
+  GTEST_SKIP() << "on Windows the print dialog is the system's own, which a test cannot answer";
+#endif
+  SKIP_UNLESS_WINDOWS_BECOME_ACTIVE();
   log.setFocus();
   window.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

@@ -11,13 +11,13 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <clocale>
 #include <memory>
 
 #include "common/ui/application.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/history_log.h"
+#include "tests/support/platform_limits.h"
 #include "tests/support/ui_fixture.h"  // failures print texts as texts
 
 namespace {
@@ -58,13 +58,12 @@ class ToolkitLanguageTest : public testing::Test {
 common::Application* ToolkitLanguageTest::application_ = nullptr;
 
 TEST_F(ToolkitLanguageTest, FileDialogAndContextMenuSpeakTheUsersLanguage) {
+  SKIP_UNLESS_WINDOWS_HIDE();
   QWidget window;
   common::FileDialog dialog(&window, common::FileDialog::Kind::Save, "SaveDialog1",
                             {"txt", "хомуты"});
   QString title, cancel;
-  QTimer::singleShot(0, [&] {
-    auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(shown, nullptr);
+  ui_test::WhenShown<QFileDialog>(&dialog, [&](QFileDialog* shown) {
     title = shown->windowTitle();
     const auto* buttons = shown->findChild<QDialogButtonBox*>();
     ASSERT_NE(buttons, nullptr);

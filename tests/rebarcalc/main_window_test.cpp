@@ -23,6 +23,7 @@
 #include "common/ui/history_log.h"
 #include "common/ui/regional_separators.h"
 #include "rebarcalc/ui/Zarudede.h"
+#include "tests/support/platform_limits.h"
 #include "tests/support/ui_fixture.h"
 #include "tests/support/window_checks.h"
 
@@ -172,6 +173,7 @@ TEST_F(MainWindowTest, StartsOnTheFirstTabWithTheDesignedTextsAndEmptyLogs) {
 }
 
 TEST_F(MainWindowTest, CoverTableOpensScrolledDownToTheMonolithicFoundationRows) {
+  SKIP_UNLESS_DESIGN_FACES_INSTALLED();
   TForm1& f = *form;
   f.PageControl1->setCurrentIndex(3);
   QApplication::processEvents();
@@ -614,6 +616,7 @@ TEST_F(MainWindowTest, TabKeyFollowsTheDesignedOrderOnEveryTab) {
   }
 
   // The Tab key itself leaves a history for the next control and types nothing into it.
+  SKIP_UNLESS_WINDOWS_BECOME_ACTIVE();
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   form->Memo1->setFocus();
@@ -625,6 +628,7 @@ TEST_F(MainWindowTest, TabKeyFollowsTheDesignedOrderOnEveryTab) {
 // The designed widths were measured in another face; a caption that needs more room gets it,
 // and a panel grows to hold it.
 TEST_F(MainWindowTest, NoCaptionIsCut) {
+  SKIP_UNLESS_DESIGN_FACES_INSTALLED();
   // Panel3 grows to the left, so that it still ends where the table under it ends and stays
   // clear of Panel2; Panel5 grows to the right, away from its group's frame.
   EXPECT_EQ(form->Panel3->geometry().right(), form->ScrollBox1->geometry().right());
@@ -645,6 +649,7 @@ TEST_F(MainWindowTest, NoCaptionIsCut) {
 // Measured with the style's own metrics: every list shows its items whole, and no group's frame
 // line runs through a control.
 TEST_F(MainWindowTest, ListsShowTheirItemsWholeAndFrameLinesMissTheControls) {
+  SKIP_UNLESS_DESIGN_FACES_INSTALLED();
   ui_test::ExpectEveryListShowsItsItemsWhole(*form);
   ui_test::ExpectNoGroupFrameCrossesAControl(*form);
 }
@@ -654,6 +659,7 @@ TEST_F(MainWindowTest, ListsShowTheirItemsWholeAndFrameLinesMissTheControls) {
 TEST_F(MainWindowTest, CoverRowsTakeTheFocusOnlyInView) {
   TForm1& f = *form;
   f.PageControl1->setCurrentIndex(3);
+  SKIP_UNLESS_WINDOWS_BECOME_ACTIVE();
   f.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
   const auto inView = [&](QWidget* row) {

@@ -21,6 +21,7 @@
 #include "slantcalc/ui/Unit2.h"
 #include "slantcalc/ui/Vozivovadev.h"
 #include "slantcalc/ui/reference_figure.h"
+#include "tests/support/platform_limits.h"
 #include "tests/support/ui_fixture.h"
 #include "tests/support/window_checks.h"
 
@@ -146,6 +147,7 @@ struct CalculationCase {
 // Measured with the style's own metrics: every list shows its items whole, and no group's frame
 // line runs through a control.
 TEST_F(MainWindowTest, ListsShowTheirItemsWholeAndFrameLinesMissTheControls) {
+  SKIP_UNLESS_DESIGN_FACES_INSTALLED();
   ui_test::ExpectEveryListShowsItsItemsWhole(*form);
   ui_test::ExpectNoGroupFrameCrossesAControl(*form);
 }
@@ -453,9 +455,7 @@ TEST_F(MainWindowTest, TabsShareOneOpenAndOneSaveDialogThatRememberTheLastFile) 
   EXPECT_EQ(offered[0], "хомуты");
   EXPECT_EQ(offered[1], "хомуты");
   EXPECT_EQ(offered[2], history) << "the stirrups tab offers the file saved from the fifth";
-  QFile saved(history);
-  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-  EXPECT_EQ(saved.readAll().size(), 2) << "the stirrups log held only its start line";
+  EXPECT_EQ(ui_test::ReadBytes(history).size(), 2) << "the stirrups log held only its start line";
 
   // Open on two other tabs: the second is offered the file the first confirmed.
   f.Button20->click();
@@ -537,6 +537,8 @@ TEST_F(MainWindowTest, ReferenceButtonShowsTheFigureAndOkHidesIt) {
   EXPECT_EQ(reference.Image1->pixmap().size(), QSize(800, 600));
   EXPECT_EQ(reference.Image1->geometry(), QRect(0, 0, 800, 600));
 
+  SKIP_UNLESS_WINDOWS_BECOME_ACTIVE();
+  SKIP_UNLESS_WINDOWS_HIDE();
   f.PageControl1->setCurrentWidget(f.TabSheet6);
   f.Edit10->setText("5000");
   for (int showing = 0; showing < 2; ++showing) {
@@ -563,6 +565,7 @@ TEST_F(MainWindowTest, ReferenceButtonShowsTheFigureAndOkHidesIt) {
 }
 
 TEST_F(MainWindowTest, ClosingTheMainWindowEndsTheProgramWhileTheReferenceIsShown) {
+  SKIP_UNLESS_WINDOWS_HIDE();
   form->Button25->click();
   ASSERT_TRUE(form->ReferenceWindow()->isVisible());
   QTimer::singleShot(0, form.get(), [this] { form->close(); });

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <ostream>
 
 #include "common/ui/classic_style.h"
@@ -32,6 +34,22 @@ inline QApplication& Application() {
     return created;
   }();
   return *application;
+}
+
+// Runs `act` once a popup or modal widget of type T is up, and not before: on Windows a dialog's
+// set-up may already turn the event loop before the dialog is shown. The timer goes with `owner`.
+template <typename T>
+void WhenShown(QObject* owner, std::function<void(T*)> act) {
+  auto* timer = new QTimer(owner);
+  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+    QWidget* top = QApplication::activePopupWidget();
+    if (top == nullptr) top = QApplication::activeModalWidget();
+    if (auto* shown = qobject_cast<T*>(top)) {
+      timer->stop();
+      act(shown);
+    }
+  });
+  timer->start(5);
 }
 
 inline QByteArray ReadBytes(const QString& path) {
