@@ -26,13 +26,20 @@ struct Inputs {
   LoadKind kind;
 };
 
+// A row of a table of results: the lines the calculation returns for the inputs.
+struct LinesCase {
+  const char* name;
+  Inputs in;
+  const common::Separators& separators;
+  Lines expected;
+};
+
+Lines Calculate(const Inputs& in, const common::Separators& separators) {
+  return LocalBearing(in.concrete, in.loadedArea, in.designArea, in.force, in.kind, separators);
+}
+
 TEST(LocalBearing, ComparesTheResistanceWithTheForce) {
-  struct Case {
-    const char* name;
-    Inputs in;
-    const common::Separators& separators;
-    Lines expected;
-  } cases[] = {
+  const LinesCase cases[] = {
       {"non-uniform, strong enough",
        {"15", "100", "100", "5000", LoadKind::NonUniform},
        kDot,
@@ -76,24 +83,15 @@ TEST(LocalBearing, ComparesTheResistanceWithTheForce) {
        kDot,
        {kStrong, "4,387.50>-1", ""}},
   };
-  for (const Case& c : cases) {
-    const Inputs& in = c.in;
-    EXPECT_EQ(
-        LocalBearing(in.concrete, in.loadedArea, in.designArea, in.force, in.kind, c.separators),
-        c.expected)
-        << "case " << c.name;
+  for (const LinesCase& c : cases) {
+    EXPECT_EQ(Calculate(c.in, c.separators), c.expected) << "case " << c.name;
   }
 }
 
 // The codes cap the spread factor at 2.5: beyond it the verdict stays and a warning gives the
 // resistance at the cap, compared with the force as typed.
 TEST(LocalBearing, WarnsWhereTheSpreadFactorPassesTheCodesCap) {
-  struct Case {
-    const char* name;
-    Inputs in;
-    const common::Separators& separators;
-    Lines expected;
-  } cases[] = {
+  const LinesCase cases[] = {
       {"just under the cap",
        {"15", "8", "124.99", "0", LoadKind::Uniform},
        kDot,
@@ -139,12 +137,8 @@ TEST(LocalBearing, WarnsWhereTheSpreadFactorPassesTheCodesCap) {
        kDot,
        {kStrong, "INF>0", ""}},
   };
-  for (const Case& c : cases) {
-    const Inputs& in = c.in;
-    EXPECT_EQ(
-        LocalBearing(in.concrete, in.loadedArea, in.designArea, in.force, in.kind, c.separators),
-        c.expected)
-        << "case " << c.name;
+  for (const LinesCase& c : cases) {
+    EXPECT_EQ(Calculate(c.in, c.separators), c.expected) << "case " << c.name;
   }
 }
 
@@ -170,12 +164,7 @@ TEST(LocalBearing, RefusesWithoutAResult) {
        "Не выбран класс бетона"},
   };
   for (const Case& c : cases) {
-    const Inputs& in = c.in;
-    EXPECT_EQ(FaultOf([&] {
-                LocalBearing(in.concrete, in.loadedArea, in.designArea, in.force, in.kind, kDot);
-              }),
-              c.expected)
-        << "case " << c.name;
+    EXPECT_EQ(FaultOf([&] { Calculate(c.in, kDot); }), c.expected) << "case " << c.name;
   }
 }
 

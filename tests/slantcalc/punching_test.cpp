@@ -23,13 +23,20 @@ struct Inputs {
   const char* h0;
 };
 
+// A row of a table of results: the lines the calculation returns for the inputs.
+struct LinesCase {
+  const char* name;
+  Inputs in;
+  const common::Separators& separators;
+  Lines expected;
+};
+
+Lines Calculate(const Inputs& in, const common::Separators& separators) {
+  return Punching(in.concrete, in.rebar, in.force, in.perimeterHalfSum, in.h0, separators);
+}
+
 TEST(Punching, GivesTheVerdictAndTheAreaWhenNeeded) {
-  struct Case {
-    const char* name;
-    Inputs in;
-    const common::Separators& separators;
-    Lines expected;
-  } cases[] = {
+  const LinesCase cases[] = {
       {"concrete suffices",
        {"15", "240", "5000", "100", "10"},
        kDot,
@@ -78,23 +85,15 @@ TEST(Punching, GivesTheVerdictAndTheAreaWhenNeeded) {
        kDot,
        {"7,645.2 > -5000 Поперечная арматура не требуется", ""}},
   };
-  for (const Case& c : cases) {
-    const Inputs& in = c.in;
-    EXPECT_EQ(Punching(in.concrete, in.rebar, in.force, in.perimeterHalfSum, in.h0, c.separators),
-              c.expected)
-        << "case " << c.name;
+  for (const LinesCase& c : cases) {
+    EXPECT_EQ(Calculate(c.in, c.separators), c.expected) << "case " << c.name;
   }
 }
 
 // The codes count on 0.8 of the reinforcement's force and on no more than 2 Fb in all: wherever
 // reinforcement is needed the code's area follows the method's, and a force beyond 2 Fb is told.
 TEST(Punching, WarnsWhereTheCodesCountOnLessReinforcement) {
-  struct Case {
-    const char* name;
-    Inputs in;
-    const common::Separators& separators;
-    Lines expected;
-  } cases[] = {
+  const LinesCase cases[] = {
       {"just under 2 Fb",
        {"15", "240", "15290.3", "100", "10"},
        kDot,
@@ -136,11 +135,8 @@ TEST(Punching, WarnsWhereTheCodesCountOnLessReinforcement) {
         "Площадь поперечного армирования INF см2",
         "Внимание: с коэффициентом 0.8 к усилию арматуры площадь INF см2", "", ""}},
   };
-  for (const Case& c : cases) {
-    const Inputs& in = c.in;
-    EXPECT_EQ(Punching(in.concrete, in.rebar, in.force, in.perimeterHalfSum, in.h0, c.separators),
-              c.expected)
-        << "case " << c.name;
+  for (const LinesCase& c : cases) {
+    EXPECT_EQ(Calculate(c.in, c.separators), c.expected) << "case " << c.name;
   }
 }
 
@@ -155,12 +151,7 @@ TEST(Punching, FaultsOnlyWhenTheResultNeedsTheFaultingStep) {
       {"unreadably large force", {"15", "240", "1E400", "100", "10"}, "EOverflow"},
   };
   for (const Case& c : cases) {
-    const Inputs& in = c.in;
-    EXPECT_EQ(FaultOf([&] {
-                Punching(in.concrete, in.rebar, in.force, in.perimeterHalfSum, in.h0, kDot);
-              }),
-              c.expected)
-        << "case " << c.name;
+    EXPECT_EQ(FaultOf([&] { Calculate(c.in, kDot); }), c.expected) << "case " << c.name;
   }
 }
 

@@ -25,13 +25,21 @@ struct Inputs {
   SectionMode mode;
 };
 
+// A row of a table of results: the lines the calculation returns for the inputs.
+struct LinesCase {
+  const char* name;
+  Inputs in;
+  const common::Separators& separators;
+  Lines expected;
+};
+
+Lines Calculate(const Inputs& in, const common::Separators& separators) {
+  return StirrupShear(in.concrete, in.rebar, in.step, in.areaOrForce, in.width, in.h0, in.mode,
+                      separators);
+}
+
 TEST(StirrupShear, PrintsTheInputsAsTypedAndTheResult) {
-  struct Case {
-    const char* name;
-    Inputs in;
-    const common::Separators& separators;
-    Lines expected;
-  } cases[] = {
+  const LinesCase cases[] = {
       {"check, worked example",
        {"20", "240", "15", "0.57", "30", "50", SectionMode::Check},
        kDot,
@@ -76,24 +84,15 @@ TEST(StirrupShear, PrintsTheInputsAsTypedAndTheResult) {
         "25000кг",
         "Площадь сечения хомутов 0.146 см2", ""}},
   };
-  for (const Case& c : cases) {
-    const Inputs& in = c.in;
-    EXPECT_EQ(StirrupShear(in.concrete, in.rebar, in.step, in.areaOrForce, in.width, in.h0, in.mode,
-                           c.separators),
-              c.expected)
-        << "case " << c.name;
+  for (const LinesCase& c : cases) {
+    EXPECT_EQ(Calculate(c.in, c.separators), c.expected) << "case " << c.name;
   }
 }
 
 // The concrete strip between inclined sections carries at most 0.3 Rb b h0, however many stirrups
 // there are. The inputs are echoed as elsewhere, so only the lines after the first are compared.
 TEST(StirrupShear, WarnsWhereTheForcePassesTheConcreteStrip) {
-  struct Case {
-    const char* name;
-    Inputs in;
-    const common::Separators& separators;
-    Lines expected;
-  } cases[] = {
+  const LinesCase cases[] = {
       {"check, a narrow web with heavy stirrups",
        {"25", "400", "10", "10", "14", "126", SectionMode::Check},
        kDot,
@@ -151,10 +150,8 @@ TEST(StirrupShear, WarnsWhereTheForcePassesTheConcreteStrip) {
        kDot,
        {"Площадь сечения хомутов INF см2", ""}},
   };
-  for (const Case& c : cases) {
-    const Inputs& in = c.in;
-    const Lines lines = StirrupShear(in.concrete, in.rebar, in.step, in.areaOrForce, in.width,
-                                     in.h0, in.mode, c.separators);
+  for (const LinesCase& c : cases) {
+    const Lines lines = Calculate(c.in, c.separators);
     EXPECT_EQ(Lines(lines.begin() + 1, lines.end()), c.expected) << "case " << c.name;
   }
 }
@@ -200,13 +197,7 @@ TEST(StirrupShear, FaultsAtTheFirstFaultingStep) {
        "EZeroDivide"},
   };
   for (const Case& c : cases) {
-    const Inputs& in = c.in;
-    EXPECT_EQ(FaultOf([&] {
-                StirrupShear(in.concrete, in.rebar, in.step, in.areaOrForce, in.width, in.h0,
-                             in.mode, kDot);
-              }),
-              c.expected)
-        << "case " << c.name;
+    EXPECT_EQ(FaultOf([&] { Calculate(c.in, kDot); }), c.expected) << "case " << c.name;
   }
 }
 
