@@ -300,11 +300,3 @@ void BM_SavePdfTenThousandLines(benchmark::State& state) {
 BENCHMARK(BM_SavePdfTenThousandLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
