@@ -1,9 +1,6 @@
 // Broken files and failing disks against the history log: whatever happens, the log keeps its
 // text and no file that was there is damaged or left half-written.
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <sys/resource.h>
-#endif
 
 #include <QByteArray>
 #include <QDir>
@@ -19,6 +16,9 @@
 
 #include "common/ui/application.h"
 #include "common/ui/history_log.h"
+#ifndef _WIN32
+#include "tests/support/file_size_limit.h"
+#endif
 #include "tests/support/ui_fixture.h"
 
 namespace {
@@ -128,10 +128,7 @@ int SaveBeyondTheFileSizeLimit(const QString& path, const WriteFault& fault) {
   log.AppendEmptyLine();
   const QString before = log.Text();
 
-  rlimit limit{};
-  getrlimit(RLIMIT_FSIZE, &limit);
-  limit.rlim_cur = 4096;
-  setrlimit(RLIMIT_FSIZE, &limit);
+  ui_test::LimitFileSize(4096);
   const std::string message = MessageOf([&] { log.SaveToFile(path); });
 
   const QStringList left = QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden);

@@ -3,9 +3,6 @@
 #include "common/ui/history_printer.h"
 
 #include <gtest/gtest.h>
-#ifndef _WIN32
-#include <sys/resource.h>
-#endif
 
 #include <QAction>
 #include <QApplication>
@@ -39,6 +36,9 @@
 #include "common/ui/history_log.h"
 #include "rebarcalc/ui/Zarudede.h"
 #include "slantcalc/ui/Vozivovadev.h"
+#ifndef _WIN32
+#include "tests/support/file_size_limit.h"
+#endif
 #include "tests/support/platform_limits.h"
 #include "tests/support/ui_fixture.h"
 
@@ -327,10 +327,7 @@ TEST(HistoryPdfWriteFault, AWriteThatFailsHalfWayLeavesTheOldFile) {
     HistoryLog log;
     for (int i = 0; i < 500; ++i) log.AppendLine("Строка истории " + std::to_string(i));
 
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &limit);
+    ui_test::LimitFileSize(4096);
     log.findChild<QAction*>("SaveHistoryAsPdf")->trigger();
 
     // Exit codes: 0 all well, 2 no or another error box, 3 the old file changed, 4 a file left.

@@ -5,7 +5,6 @@
 #include "common/ui/recovery_keeper.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +24,7 @@
 #include "common/ui/command_line.h"
 #include "common/ui/error_box.h"
 #include "common/ui/history_log.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/ui_fixture.h"
 
 namespace {
@@ -353,10 +353,7 @@ TEST(RecoveryChild, DISABLED_Run) {
   } else {
     // Like the programs: past the limit, a write fails instead of ending the process.
     std::signal(SIGXFSZ, mode == "write-past-limit-reported" ? SIG_IGN : SIG_DFL);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = 4096;
-    setrlimit(RLIMIT_FSIZE, &limit);
+    ui_test::LimitFileSize(4096);
     common::SetErrorBoxHookForTests([](const QString&, const QString& text) {
       std::printf("child: %s\n", text.toUtf8().constData());
       std::fflush(stdout);
