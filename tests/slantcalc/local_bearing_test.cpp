@@ -26,13 +26,7 @@ struct Inputs {
   LoadKind kind;
 };
 
-// A row of a table of results: the lines the calculation returns for the inputs.
-struct LinesCase {
-  const char* name;
-  Inputs in;
-  const common::Separators& separators;
-  Lines expected;
-};
+using LinesCase = test_support::LinesCase<Inputs>;
 
 Lines Calculate(const Inputs& in, const common::Separators& separators) {
   return LocalBearing(in.concrete, in.loadedArea, in.designArea, in.force, in.kind, separators);

@@ -23,13 +23,7 @@ struct Inputs {
   const char* h0;
 };
 
-// A row of a table of results: the lines the calculation returns for the inputs.
-struct LinesCase {
-  const char* name;
-  Inputs in;
-  const common::Separators& separators;
-  Lines expected;
-};
+using LinesCase = test_support::LinesCase<Inputs>;
 
 Lines Calculate(const Inputs& in, const common::Separators& separators) {
   return Punching(in.concrete, in.rebar, in.force, in.perimeterHalfSum, in.h0, separators);

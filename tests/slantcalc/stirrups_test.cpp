@@ -25,13 +25,7 @@ struct Inputs {
   SectionMode mode;
 };
 
-// A row of a table of results: the lines the calculation returns for the inputs.
-struct LinesCase {
-  const char* name;
-  Inputs in;
-  const common::Separators& separators;
-  Lines expected;
-};
+using LinesCase = test_support::LinesCase<Inputs>;
 
 Lines Calculate(const Inputs& in, const common::Separators& separators) {
   return StirrupShear(in.concrete, in.rebar, in.step, in.areaOrForce, in.width, in.h0, in.mode,

@@ -1,8 +1,9 @@
-// What the calculation tests of both programs share: the separator pairs of the worked examples
-// and a way to name the error a calculation ended with.
+// What the calculation tests of both programs share: the separator pairs of the worked examples,
+// a row type for tables of results, and a way to name the error a calculation ended with.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "common/numbers.h"
 
@@ -12,6 +13,15 @@ namespace test_support {
 inline const common::Separators kDot{".", ","};
 // Comma and no-break space, a common Russian setting.
 inline const common::Separators kComma{",", "\u00A0"};
+
+// A row of a table of results: the lines a calculation returns for the inputs.
+template <class Inputs>
+struct LinesCase {
+  const char* name;
+  Inputs in;
+  const common::Separators& separators;
+  std::vector<std::string> expected;
+};
 
 // The error a calculation ended with: the class name of a floating-point fault, the message of
 // an input error, or "" when it returned normally.
