@@ -15,6 +15,8 @@ constexpr int kComboFrame = 2;
 constexpr int kComboArrowWidth = 16;
 // The caption starts this far from the group's left edge.
 constexpr int kCaptionIndent = 8;
+// A tab's margins at both ends of its caption, together.
+constexpr int kTabMargins = 8;
 
 // The classic desktop scheme, whatever the desktop's theme.
 QPalette ClassicPalette(QPalette palette) {
@@ -69,6 +71,12 @@ ClassicStyle::ClassicStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral(
 
 int ClassicStyle::GroupFrameLine(const QFontMetrics& captionFont) {
   return captionFont.height() / 2 - 1;
+}
+
+int ClassicStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                              const QWidget* widget) const {
+  if (metric == PM_TabBarTabHSpace) return kTabMargins;
+  return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
 QRect ClassicStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option,

@@ -1,12 +1,16 @@
 // The look of both programs: Fusion, with the classic desktop's metrics where the windows'
 // designs depend on them.
 //
-// The designs place every control in pixels on the classic desktop, so two of its measures
+// The designs place every control in pixels on the classic desktop, so three of its measures
 // matter:
 // - a drop-down list's arrow box is 16 pixels wide inside a 2-pixel frame; Fusion's is wider and
 //   would cut the last digit of a narrow list;
 // - a group box draws its frame line through the vertical middle of its caption; Fusion draws it
-//   below the caption, through the controls placed near a group's top.
+//   below the caption, through the controls placed near a group's top;
+// - a tab's caption has 4 pixels of margin at each end, so all of a window's tab captions fit
+//   its width side by side; Fusion's wider margins would hide the last tabs behind scroll arrows.
+// The style is the application's, set once, so every window draws and lays out its controls in
+// it on every platform (Fusion, not the platform's own style).
 #pragma once
 
 #include <QApplication>
@@ -18,6 +22,8 @@ class ClassicStyle : public QProxyStyle {
  public:
   ClassicStyle();
 
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override;
   QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option,
                        SubControl subControl, const QWidget* widget) const override;
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,

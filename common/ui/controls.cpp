@@ -2,10 +2,8 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <QProxyStyle>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
-#include <QTabBar>
 #include <algorithm>
 
 namespace common {
@@ -33,15 +31,6 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
 
 // A control scrolled into view keeps this much room above or below it, where the box has it.
 constexpr int kFocusViewMargin = 4;
-
-class NarrowTabs : public QProxyStyle {
- public:
-  int pixelMetric(PixelMetric metric, const QStyleOption* option,
-                  const QWidget* widget) const override {
-    if (metric == PM_TabBarTabHSpace) return 8;
-    return QProxyStyle::pixelMetric(metric, option, widget);
-  }
-};
 
 }  // namespace
 
@@ -84,12 +73,6 @@ void WidenToFitItems(QComboBox* list) {
   }
   const int missing = needed + margins - field.width();
   if (missing > 0) list->resize(list->width() + missing, list->height());
-}
-
-void UseNarrowTabs(QTabWidget* pageControl) {
-  auto* narrowTabs = new NarrowTabs;
-  narrowTabs->setParent(pageControl);
-  pageControl->tabBar()->setStyle(narrowTabs);
 }
 
 void ScrollFocusIntoView(QScrollArea* box) {

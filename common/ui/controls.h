@@ -15,7 +15,6 @@
 #include <QRect>
 #include <QScrollArea>
 #include <QString>
-#include <QTabWidget>
 #include <QWidget>
 #include <initializer_list>
 #include <string>
@@ -93,11 +92,6 @@ void WidenToFitText(QWidget* caption);
 // text field shows every item and its current text whole; it never shrinks below its designed
 // width.
 void WidenToFitItems(QComboBox* list);
-
-// Narrows the tab margins of a page control to the classic desktop's, so that all of a window's
-// tab captions fit its width side by side; the style's own margins would hide the last ones
-// behind scroll arrows.
-void UseNarrowTabs(QTabWidget* pageControl);
 
 // A scroll box that never takes the keyboard focus itself, and scrolls whichever of its controls
 // gets the focus (by the Tab key, a click or an arrow key) into view, so that the user always

@@ -42,7 +42,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   // The tab captions and every page that sets no font of its own.
   PageControl1->setFont(common::Arial(15));
   PageControl1->tabBar()->setFont(common::Arial(15));
-  common::UseNarrowTabs(PageControl1);
 
   OpenDialog1 = new common::FileDialog(this, common::FileDialog::Kind::Open, "OpenDialog1",
                                        {QStringLiteral("txt"), {}});

@@ -24,7 +24,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
   PageControl1 = common::Make<QTabWidget>(this, "PageControl1", QString(), {0, 0, 473, 401});
   PageControl1->setFont(common::MsSansSerif(kPageControlPixels));
-  common::UseNarrowTabs(PageControl1);
 
   OpenDialog1 = new common::FileDialog(this, common::FileDialog::Kind::Open, "OpenDialog1", {});
   SaveDialog1 = new common::FileDialog(this, common::FileDialog::Kind::Save, "SaveDialog1",

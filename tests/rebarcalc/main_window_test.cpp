@@ -654,6 +654,13 @@ TEST_F(MainWindowTest, ListsShowTheirItemsWholeAndFrameLinesMissTheControls) {
   ui_test::ExpectNoGroupFrameCrossesAControl(*form);
 }
 
+// Measured in the design's faces: the window is as wide as its tab captions side by side in the
+// classic tabs, so every tab is in view without scroll buttons.
+TEST_F(MainWindowTest, EveryTabIsInViewWithoutScrollButtons) {
+  SKIP_UNLESS_DESIGN_FACES_INSTALLED();
+  ui_test::ExpectEveryTabInsideItsBar(*form);
+}
+
 // On the cover tab the keyboard reaches the rows of the table one by one: the table itself never
 // holds the focus, each row that gets it scrolls into view, and it shows the focus mark.
 TEST_F(MainWindowTest, CoverRowsTakeTheFocusOnlyInView) {

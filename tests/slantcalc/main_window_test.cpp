@@ -152,6 +152,13 @@ TEST_F(MainWindowTest, ListsShowTheirItemsWholeAndFrameLinesMissTheControls) {
   ui_test::ExpectNoGroupFrameCrossesAControl(*form);
 }
 
+// Measured in the design's faces: the window is as wide as its tab captions side by side in the
+// classic tabs, so every tab is in view without scroll buttons.
+TEST_F(MainWindowTest, EveryTabIsInViewWithoutScrollButtons) {
+  SKIP_UNLESS_DESIGN_FACES_INSTALLED();
+  ui_test::ExpectEveryTabInsideItsBar(*form);
+}
+
 TEST_F(MainWindowTest, EachTabCalculatesThroughItsButtonAndAppendsTheLines) {
   const CalculationCase cases[] = {
       {"stirrups check",

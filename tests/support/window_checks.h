@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QToolButton>
 #include <QWidget>
 
 namespace ui_test {
@@ -65,6 +68,25 @@ inline void ExpectNoGroupFrameCrossesAControl(const QWidget& window) {
     for (const QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       EXPECT_GT(child->geometry().top(), line + 1)
           << "case " << name << " over " << child->objectName().toStdString();
+    }
+  }
+}
+
+// Every tab of every tab bar lies whole inside its bar, so no scroll button is shown; and every
+// control is drawn in the application's style, not in a style of its own.
+inline void ExpectEveryTabInsideItsBar(const QWidget& window) {
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    EXPECT_EQ(control->style(), QApplication::style())
+        << "case " << control->objectName().toStdString();
+  }
+  for (const QTabBar* bar : window.findChildren<QTabBar*>()) {
+    for (int i = 0; i < bar->count(); ++i) {
+      EXPECT_TRUE(bar->rect().contains(bar->tabRect(i)))
+          << "case «" << bar->tabText(i).toStdString() << "»";
+    }
+    // The scroll buttons are the bar's only buttons.
+    for (const QToolButton* button : bar->findChildren<QToolButton*>()) {
+      EXPECT_FALSE(button->isVisibleTo(bar)) << "case " << button->objectName().toStdString();
     }
   }
 }
