@@ -15,9 +15,10 @@ foreach(program slantcalc rebarcalc)
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PROJECT_SOURCE_DIR}/resources/${program}.desktop
           DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${PROJECT_SOURCE_DIR}/resources/${program}.png
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
 endforeach()
+# Each icon at every size of the desktop's icon theme, and scalable, laid out as the theme is.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/resources/icons/
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME concrete-calculators)
