@@ -48,7 +48,7 @@ QByteArray EncodePng(const QImage& image) {
 }
 
 // The icon's design itself, on its grid of 32 units, for the desktops that draw icons at any size.
-QByteArray EncodeSvg(void (*paint)(QPainter&, qreal), const QString& title) {
+QByteArray EncodeSvg(IconPainter paint, const QString& title) {
   QByteArray svg;
   QBuffer buffer(&svg);
   QSvgGenerator generator;
@@ -64,7 +64,7 @@ QByteArray EncodeSvg(void (*paint)(QPainter&, qreal), const QString& title) {
 
 struct ProgramIcon {
   const char* program;
-  void (*paint)(QPainter&, qreal);
+  IconPainter paint;
 };
 constexpr ProgramIcon kProgramIcons[] = {{"slantcalc", PaintSlantcalcIcon},
                                          {"rebarcalc", PaintRebarcalcIcon}};

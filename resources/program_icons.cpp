@@ -101,7 +101,7 @@ void PaintRebarcalcIcon(QPainter& painter, qreal scale) {
   RibbedBar(painter, grid, QPointF(23, 22), 6.5);
 }
 
-QImage DrawIcon(void (*paint)(QPainter&, qreal), int size) {
+QImage DrawIcon(IconPainter paint, int size) {
   QImage icon(size, size, QImage::Format_ARGB32);
   icon.fill(Qt::transparent);
   QPainter painter(&icon);
