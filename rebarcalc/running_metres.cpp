@@ -11,7 +11,8 @@ using common::Ext;
 // one lap of k diameters. The number of stock bars is not rounded up.
 std::string RunningMetres(std::string_view stockLength, std::string_view area,
                           std::string_view pitch, std::string_view diameter, std::string_view lap,
-                          int directionCount, const common::Separators& separators) {
+                          int directionCount, const common::Separators& separators,
+                          common::CalculationTrace* /*trace*/) {
   const Ext lr = common::ReadNumber(stockLength);  // mm
   const Ext a = common::ReadNumber(area);          // m2
   const Ext s = common::ReadNumber(pitch);         // mm

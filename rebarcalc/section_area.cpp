@@ -8,7 +8,7 @@ namespace rebarcalc {
 using common::Ext;
 
 std::string SectionArea(AreaMode mode, std::string_view firstInput, std::string_view diameter,
-                        const common::Separators& separators) {
+                        const common::Separators& separators, common::CalculationTrace* /*trace*/) {
   const Ext n = common::ReadNumber(firstInput);
   const double d = common::ReadNumber(diameter);
   // The field starts empty; the catalogue's message would name an empty diameter.

@@ -9,7 +9,8 @@ using common::Ext;
 
 std::string SegmentCount(std::string_view segmentLength, std::string_view pitch,
                          std::string_view diameter, std::string_view pieceLength, SegmentMode mode,
-                         const common::Separators& separators) {
+                         const common::Separators& separators,
+                         common::CalculationTrace* /*trace*/) {
   const Ext ls = common::ReadNumber(segmentLength);
   const Ext s = common::ReadNumber(pitch);
   const double d = common::ReadNumber(diameter);

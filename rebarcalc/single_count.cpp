@@ -8,7 +8,7 @@ namespace rebarcalc {
 using common::Ext;
 
 std::string SingleCount(std::string_view diameter, std::string_view length, std::string_view count,
-                        const common::Separators& separators) {
+                        const common::Separators& separators, common::CalculationTrace* /*trace*/) {
   const double d = common::ReadNumber(diameter);
   const Ext barLength = common::ReadNumber(length);  // mm
   const Ext n = common::ReadNumber(count);

@@ -10,7 +10,8 @@ using common::Ext;
 // Q = sin(theta) * Rsw * A checks the bars; A = Q / (sin(theta) * Rsw) selects them.
 std::vector<std::string> BentUpShear(std::string_view rebarClass, std::string_view angle,
                                      std::string_view areaOrForce, SectionMode mode,
-                                     const common::Separators& separators) {
+                                     const common::Separators& separators,
+                                     common::CalculationTrace* /*trace*/) {
   const double rebar = common::ReadNumber(rebarClass);
   const Ext theta = common::ReadNumber(angle);
   const Ext given = common::ReadNumber(areaOrForce);

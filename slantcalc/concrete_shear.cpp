@@ -21,7 +21,8 @@ using common::Ext;
 
 std::vector<std::string> ConcreteShear(std::string_view concreteClass, std::string_view width,
                                        std::string_view h0, ElementKind kind,
-                                       const common::Separators& separators) {
+                                       const common::Separators& separators,
+                                       common::CalculationTrace* /*trace*/) {
   const double concrete = common::ReadNumber(concreteClass);
   const Ext b = common::ReadNumber(width);
   const Ext depth = common::ReadNumber(h0);

@@ -24,7 +24,8 @@ const char* ComparisonSign(double resistance, double force) {
 // Nb = phi Rb psi A1, with phi the cube root of A2 / A1: the load spreads into the design area.
 std::vector<std::string> LocalBearing(std::string_view concreteClass, std::string_view loadedArea,
                                       std::string_view designArea, std::string_view force,
-                                      LoadKind kind, const common::Separators& separators) {
+                                      LoadKind kind, const common::Separators& separators,
+                                      common::CalculationTrace* /*trace*/) {
   const double concrete = common::ReadNumber(concreteClass);
   const Ext a1 = common::ReadNumber(loadedArea);
   const Ext a2 = common::ReadNumber(designArea);

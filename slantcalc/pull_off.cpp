@@ -11,7 +11,8 @@ using common::Ext;
 // divided by the sine of their angle as well.
 std::vector<std::string> PullOff(std::string_view rebarClass, std::string_view force,
                                  std::string_view angle, ReinforcementKind kind,
-                                 const common::Separators& separators) {
+                                 const common::Separators& separators,
+                                 common::CalculationTrace* /*trace*/) {
   const double rebar = common::ReadNumber(rebarClass);
   const Ext n = common::ReadNumber(force);
   const Ext theta = common::ReadNumber(angle);

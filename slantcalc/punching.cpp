@@ -20,7 +20,8 @@ constexpr double kResistanceCeiling = 2;
 // exceeds it by.
 std::vector<std::string> Punching(std::string_view concreteClass, std::string_view rebarClass,
                                   std::string_view force, std::string_view perimeterHalfSum,
-                                  std::string_view h0, const common::Separators& separators) {
+                                  std::string_view h0, const common::Separators& separators,
+                                  common::CalculationTrace* /*trace*/) {
   const double concrete = common::ReadNumber(concreteClass);
   const double rebar = common::ReadNumber(rebarClass);
   const double f = common::ReadNumber(force);

@@ -39,7 +39,8 @@ std::string StripLimitText(double limit, const common::Separators& separators) {
 std::vector<std::string> StirrupShear(std::string_view concreteClass, std::string_view rebarClass,
                                       std::string_view step, std::string_view areaOrForce,
                                       std::string_view width, std::string_view h0, SectionMode mode,
-                                      const common::Separators& separators) {
+                                      const common::Separators& separators,
+                                      common::CalculationTrace* /*trace*/) {
   const double concrete = common::ReadNumber(concreteClass);
   const double rebar = common::ReadNumber(rebarClass);
   const Ext s = common::ReadNumber(step);
