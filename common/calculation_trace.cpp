@@ -1,5 +1,7 @@
 #include "common/calculation_trace.h"
 
+#include <charconv>
+#include <cmath>
 #include <utility>
 
 namespace common {
@@ -89,6 +91,55 @@ std::vector<std::string> CalculationTrace::Lines() const {
   }
   AppendSection(lines, "Проверки норм", checks_);
   return lines;
+}
+
+double CalculationTrace::ReadInput(std::string_view caption, std::string_view text) {
+  std::string line = std::string(caption).append(": «").append(text).append("»");
+  try {
+    const NumberReading reading = ScanNumber(text);
+    line.append(reading.clean ? " = " : " читается как ").append(ShortestNumber(reading.value));
+    inputs_.push_back(std::move(line));
+    return reading.value;
+  } catch (const EOverflow&) {
+    inputs_.push_back(line.append(": число больше предела чисел"));
+    throw;
+  }
+}
+
+std::string SheetNumber(long double value, const Separators& separators) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  char buffer[64];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                                     std::chars_format::scientific, 5);
+  const std::string_view text(buffer, written.ptr - buffer);  // [-]d.ddddde[+-]xx
+  const bool negative = text.front() == '-';
+  const std::string_view mantissa = text.substr(negative, 7);
+  std::string digits{mantissa[0]};
+  digits.append(mantissa.substr(2));
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  int exponent = 0;
+  const std::string_view exponentText = text.substr(text.find('e') + 1);
+  std::from_chars(exponentText.data() + (exponentText.front() == '+'),
+                  exponentText.data() + exponentText.size(), exponent);
+
+  std::string result = negative ? "-" : "";
+  if (exponent < -5 || exponent >= 15) {
+    result += digits[0];
+    if (digits.size() > 1) result.append(separators.decimal).append(digits, 1);
+    return result.append("·10^").append(std::to_string(exponent));
+  }
+  const int integerDigits = exponent + 1;
+  if (integerDigits <= 0) {
+    result.append("0").append(separators.decimal).append(-integerDigits, '0').append(digits);
+  } else if (integerDigits >= static_cast<int>(digits.size())) {
+    result.append(digits).append(integerDigits - digits.size(), '0');
+  } else {
+    result.append(digits, 0, integerDigits)
+        .append(separators.decimal)
+        .append(digits, integerDigits);
+  }
+  return result;
 }
 
 std::string ErrorMessageText(std::string_view message) {

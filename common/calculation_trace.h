@@ -38,6 +38,11 @@ class CalculationTrace {
   // error box shows.
   void SetFault(const std::exception& error);
 
+  // Reads an input field's text as every calculation does and puts the field on the sheet: its
+  // caption, the text as typed and the number it goes in as, told apart where the text does not
+  // read cleanly. A number too large for a double is recorded and ends the calculation.
+  double ReadInput(std::string_view caption, std::string_view text);
+
   // The finished sheet, UTF-8, one string per line.
   std::vector<std::string> Lines() const;
 
@@ -59,6 +64,19 @@ class CalculationTrace {
 // The message as the error box shows it: a full stop is added after a letter or a digit (after
 // every character that sorts after the full stop), none after ".", " ", "\"", "," or ")".
 std::string ErrorMessageText(std::string_view message);
+
+// Reads an input field; with a trace the field also goes on the sheet.
+inline double ReadInput(std::string_view caption, std::string_view text, CalculationTrace* trace) {
+  return trace ? trace->ReadInput(caption, text) : ReadNumber(text);
+}
+
+// An intermediate value on the sheet: six significant digits, the decimal separator given, no
+// grouping and no trailing zeros («67,7878», «2500»); beyond the fixed range a power of ten
+// («1,5·10^20»).
+std::string SheetNumber(long double value, const Separators& separators);
+
+// Strength tables give kgf/cm2; the sheet shows MPa beside them.
+inline constexpr double kMegapascalsPerKgfCm2 = 0.0981;
 
 // Runs a calculation's body; with a trace, a fault is recorded on the sheet before it goes on
 // to the caller unchanged.
