@@ -1,6 +1,8 @@
 #include "slantcalc/bent_up_bars.h"
 
 #include "common/extended.h"
+#include "common/history_warnings.h"
+#include "slantcalc/input_warnings.h"
 #include "slantcalc/sheet.h"
 #include "slantcalc/strength_tables.h"
 
@@ -35,6 +37,8 @@ std::vector<std::string> BentUpShear(std::string_view rebarClass, std::string_vi
     }
     const Ext sine = common::Sin(common::kPi * theta / 180);
     if (trace) trace->EndStep(n(sine));
+    const std::vector<std::string> warnings =
+        InputWarnings({.rebar = !rebarStrength}, {angle, areaOrForce});
 
     if (check) {
       if (trace) trace->BeginStep("Rsw·A = " + n(rsw) + "·" + n(given));
@@ -56,6 +60,7 @@ std::vector<std::string> BentUpShear(std::string_view rebarClass, std::string_vi
           "Поперечная сила   " + forceText + " кг",
           "",
       };
+      lines = common::WithWarnings(std::move(lines), warnings);
       if (trace) {
         trace->EndStep(forceText + " кг");
         trace->SetResult(lines);
@@ -83,6 +88,7 @@ std::vector<std::string> BentUpShear(std::string_view rebarClass, std::string_vi
         "Площадь сечения отгибов " + areaText + " см2",
         "",
     };
+    lines = common::WithWarnings(std::move(lines), warnings);
     if (trace) {
       trace->EndStep(areaText + " см2");
       trace->SetResult(lines);

@@ -1,6 +1,8 @@
 #include "slantcalc/concrete_shear.h"
 
 #include "common/extended.h"
+#include "common/history_warnings.h"
+#include "slantcalc/input_warnings.h"
 #include "slantcalc/sheet.h"
 #include "slantcalc/strength_tables.h"
 
@@ -79,6 +81,7 @@ std::vector<std::string> ConcreteShear(std::string_view concreteClass, std::stri
         "максимальная поперечная сила в конце сечения (2h0) " + atEndOfSectionText + "кг",
         "",
     };
+    lines = common::WithWarnings(std::move(lines), InputWarnings({}, {width, h0}));
     if (trace) {
       trace->EndStep(atEndOfSectionText + " кг");
       trace->SetResult(lines);

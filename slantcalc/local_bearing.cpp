@@ -1,7 +1,9 @@
 #include "slantcalc/local_bearing.h"
 
 #include "common/extended.h"
+#include "common/history_warnings.h"
 #include "slantcalc/code_limits.h"
+#include "slantcalc/input_warnings.h"
 #include "slantcalc/sheet.h"
 #include "slantcalc/strength_tables.h"
 
@@ -98,6 +100,8 @@ std::vector<std::string> LocalBearing(std::string_view concreteClass, std::strin
                           .append(force));
     }
     lines.emplace_back();
+    lines =
+        common::WithWarnings(std::move(lines), InputWarnings({}, {loadedArea, designArea, force}));
     if (trace) {
       trace->SetResult(lines);
       std::string check = "Коэффициент (A2/A1)^(1/3) = " + number(phi);

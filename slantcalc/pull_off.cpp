@@ -1,6 +1,8 @@
 #include "slantcalc/pull_off.h"
 
 #include "common/extended.h"
+#include "common/history_warnings.h"
+#include "slantcalc/input_warnings.h"
 #include "slantcalc/sheet.h"
 #include "slantcalc/strength_tables.h"
 
@@ -57,11 +59,13 @@ std::vector<std::string> PullOff(std::string_view rebarClass, std::string_view f
     std::vector<std::string> lines = {
         "Площадь дополнительной арматуры в зоне отрыва " + areaText + " см2",
     };
-    // The angle line closes a bent-up bars entry; no empty line follows it.
+    // The angle line closes a bent-up bars entry; no empty line follows it. Stirrups take no angle.
     if (stirrups) {
       lines.push_back("");
+      lines = common::WithWarnings(std::move(lines), InputWarnings({}, {force}));
     } else {
       lines.push_back(std::string("Угол ").append(angle).append(" град."));
+      lines = common::WithWarnings(std::move(lines), InputWarnings({}, {force, angle}));
     }
     if (trace) trace->SetResult(lines);
     return lines;

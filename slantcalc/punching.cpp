@@ -1,7 +1,9 @@
 #include "slantcalc/punching.h"
 
 #include "common/extended.h"
+#include "common/history_warnings.h"
 #include "slantcalc/code_limits.h"
+#include "slantcalc/input_warnings.h"
 #include "slantcalc/sheet.h"
 #include "slantcalc/strength_tables.h"
 
@@ -98,6 +100,9 @@ std::vector<std::string> Punching(std::string_view concreteClass, std::string_vi
               .append(" Поперечная арматура не требуется"),
           "",
       };
+      // No reinforcement is sized, so its strength plays no part.
+      lines = common::WithWarnings(std::move(lines), InputWarnings({.concrete = !concreteStrength},
+                                                                   {force, perimeterHalfSum, h0}));
       if (trace) {
         trace->SetResult(lines);
         const char* notNeeded = ": поперечная арматура не требуется, не действует";
@@ -158,6 +163,9 @@ std::vector<std::string> Punching(std::string_view concreteClass, std::string_vi
                           .append(" кг, поперечная арматура не поможет"));
     }
     lines.insert(lines.end(), 2, "");
+    lines = common::WithWarnings(
+        std::move(lines),
+        InputWarnings({!concreteStrength, !rebarStrength}, {force, perimeterHalfSum, h0}));
     if (trace) {
       trace->SetResult(lines);
       AddPunchingChecks(*trace, concreteStrength.has_value(), f, concreteResistance, excess, rsw,

@@ -3,7 +3,9 @@
 #include <cmath>
 
 #include "common/extended.h"
+#include "common/history_warnings.h"
 #include "slantcalc/code_limits.h"
+#include "slantcalc/input_warnings.h"
 #include "slantcalc/sheet.h"
 #include "slantcalc/strength_tables.h"
 
@@ -93,6 +95,9 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
     const Ext rbt = concreteStrength.value_or(0);
     const Ext rsw = rebarStrength.value_or(0);
     const std::optional<double> stripLimit = StripLimit(concrete, b, depth);
+    const auto warnings = [&] {
+      return InputWarnings({!concreteStrength, !rebarStrength}, {step, areaOrForce, width, h0});
+    };
 
     const auto n = [&](Ext x) { return common::SheetNumber(x.value(), separators); };
     if (trace) {
@@ -158,6 +163,7 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
         lines.push_back(kWarning + StripLimitText(*stripLimit, separators));
       }
       lines.emplace_back();
+      lines = common::WithWarnings(std::move(lines), warnings());
       if (trace) {
         AddStripCheck(*trace, "Q = " + common::FormatNumber(force, 3, 1, separators) + " кг",
                       exceedsStrip, concrete, b, depth, stripLimit, separators);
@@ -208,6 +214,7 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
                           .append(", хомуты не помогут"));
     }
     lines.emplace_back();
+    lines = common::WithWarnings(std::move(lines), warnings());
     if (trace) {
       AddStripCheck(*trace, "|Q| = " + n(std::fabs(given.value())) + " кг", exceedsStrip, concrete,
                     b, depth, stripLimit, separators);

@@ -4,6 +4,7 @@
 #include <QTabBar>
 #include <algorithm>
 
+#include "common/history_warnings.h"
 #include "common/ui/controls.h"
 
 namespace rebarcalc {
@@ -73,8 +74,10 @@ void TForm1::SaveLog(common::HistoryLog* log) {
   common::SaveFrom(*SaveDialog1, *log);
 }
 
-void TForm1::AppendResult(common::HistoryLog* log, const std::string& line) {
+void TForm1::AppendResult(common::HistoryLog* log, const std::string& line,
+                          std::initializer_list<std::string_view> inputs) {
   log->AppendLine(line);
+  for (const std::string& warning : common::ReadingWarnings(inputs)) log->AppendLine(warning);
   log->AppendEmptyLine();
 }
 
