@@ -1,6 +1,7 @@
 #include "rebarcalc/running_metres.h"
 
 #include "common/extended.h"
+#include "common/history_warnings.h"
 #include "rebarcalc/catalogue.h"
 #include "rebarcalc/sheet.h"
 
@@ -70,7 +71,7 @@ std::string RunningMetres(std::string_view stockLength, std::string_view area,
                            .append(" кг");
     if (trace) {
       trace->EndStep(common::FormatNumber(total, 0, 2, separators) + " кг");
-      trace->SetResult({line});
+      trace->SetResult(common::OneLineEntry(line, {stockLength, area, pitch, diameter, lap}));
     }
     return line;
   });

@@ -1,6 +1,7 @@
 #include "rebarcalc/section_area.h"
 
 #include "common/extended.h"
+#include "common/history_warnings.h"
 #include "rebarcalc/catalogue.h"
 #include "rebarcalc/sheet.h"
 
@@ -52,7 +53,7 @@ std::string SectionArea(AreaMode mode, std::string_view firstInput, std::string_
                            .append("(кв.см)");
     if (trace) {
       trace->EndStep(common::FormatNumber(total, 0, 3, separators) + " см2");
-      trace->SetResult({line});
+      trace->SetResult(common::OneLineEntry(line, {firstInput, diameter}));
     }
     return line;
   });

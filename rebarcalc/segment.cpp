@@ -1,6 +1,7 @@
 #include "rebarcalc/segment.h"
 
 #include "common/extended.h"
+#include "common/history_warnings.h"
 #include "rebarcalc/catalogue.h"
 #include "rebarcalc/sheet.h"
 
@@ -68,7 +69,7 @@ std::string SegmentCount(std::string_view segmentLength, std::string_view pitch,
                            .append(" кг");
     if (trace) {
       trace->EndStep(common::FormatNumber(total, 0, 2, separators) + " кг");
-      trace->SetResult({line});
+      trace->SetResult(common::OneLineEntry(line, {segmentLength, pitch, diameter, pieceLength}));
     }
     return line;
   });

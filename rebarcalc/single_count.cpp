@@ -1,6 +1,7 @@
 #include "rebarcalc/single_count.h"
 
 #include "common/extended.h"
+#include "common/history_warnings.h"
 #include "rebarcalc/catalogue.h"
 #include "rebarcalc/sheet.h"
 
@@ -47,7 +48,7 @@ std::string SingleCount(std::string_view diameter, std::string_view length, std:
                            .append("кг");
     if (trace) {
       trace->EndStep(common::FormatNumber(allBars, 0, 2, separators) + " кг");
-      trace->SetResult({line});
+      trace->SetResult(common::OneLineEntry(line, {diameter, length, count}));
     }
     return line;
   });

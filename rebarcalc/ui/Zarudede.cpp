@@ -76,9 +76,9 @@ void TForm1::SaveLog(common::HistoryLog* log) {
 
 void TForm1::AppendResult(common::HistoryLog* log, const std::string& line,
                           std::initializer_list<std::string_view> inputs) {
-  log->AppendLine(line);
-  for (const std::string& warning : common::ReadingWarnings(inputs)) log->AppendLine(warning);
-  log->AppendEmptyLine();
+  for (const std::string& entryLine : common::OneLineEntry(line, inputs)) {
+    log->AppendLine(entryLine);
+  }
 }
 
 void TForm1::UseControlFont(QWidget* root) {
