@@ -7,14 +7,12 @@
 namespace common {
 namespace {
 
-// What went wrong in the step's arithmetic, in the engineer's words.
-std::string CauseOf(const std::exception& error, const std::string& divisor) {
-  if (dynamic_cast<const EZeroDivide*>(&error)) {
-    return divisor.empty() ? "деление на ноль" : divisor + ": деление на ноль";
-  }
-  if (dynamic_cast<const EInvalidOp*>(&error)) {
-    return divisor.empty() ? "недопустимая операция" : divisor + ": деление нуля на ноль";
-  }
+// What went wrong in the step's arithmetic, in the engineer's words, after the value that caused it
+// where the step names one (the divisor of a quotient, the argument of a logarithm).
+std::string CauseOf(const std::exception& error, const std::string& culprit) {
+  const std::string prefix = culprit.empty() ? "" : culprit + ": ";
+  if (dynamic_cast<const EZeroDivide*>(&error)) return prefix + "деление на ноль";
+  if (dynamic_cast<const EInvalidOp*>(&error)) return prefix + "недопустимая операция";
   if (dynamic_cast<const EOverflow*>(&error)) return "результат больше предела чисел";
   return error.what();
 }
@@ -46,9 +44,9 @@ void CalculationTrace::BeginStep(std::string formula) {
   BeginStep(std::move(formula), {});
 }
 
-void CalculationTrace::BeginStep(std::string formula, std::string divisor) {
+void CalculationTrace::BeginStep(std::string formula, std::string culprit) {
   pendingStep_ = std::move(formula);
-  pendingDivisor_ = std::move(divisor);
+  pendingCulprit_ = std::move(culprit);
   stepPending_ = true;
 }
 
@@ -68,7 +66,7 @@ void CalculationTrace::AddCheck(std::string line) {
 
 void CalculationTrace::SetFault(const std::exception& error) {
   if (stepPending_) {
-    steps_.push_back(pendingStep_ + ": " + CauseOf(error, pendingDivisor_));
+    steps_.push_back(pendingStep_ + ": " + CauseOf(error, pendingCulprit_));
     stepPending_ = false;
   }
   fault_.assign(1, "Расчет прерван: " + ErrorMessageText(error.what()));
@@ -144,6 +142,8 @@ std::string SheetNumber(long double value, const Separators& separators) {
 
 std::string ErrorMessageText(std::string_view message) {
   std::string text(message);
+  // Everything that sorts after the full stop (letters, digits, every byte of a Cyrillic letter)
+  // gets one; ".", " ", "\"", "," and ")" all sort before it and so end the message as they are.
   if (!text.empty() && static_cast<unsigned char>(text.back()) > '.') text += '.';
   return text;
 }

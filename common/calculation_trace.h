@@ -25,8 +25,9 @@ class CalculationTrace {
   // «Расчет»: a step is begun with its symbol and formula, in symbols and with the numbers put
   // in, and ended with its value and unit. A fault between the two is the step's own.
   void BeginStep(std::string formula);
-  // As above, for a step that divides: a fault names the divisor with its value.
-  void BeginStep(std::string formula, std::string divisor);
+  // As above, for a step that can fault on one value (a divisor, a logarithm's argument): a
+  // division by zero or an invalid operation names it («s = 0: деление на ноль»).
+  void BeginStep(std::string formula, std::string culprit);
   void EndStep(std::string_view valueAndUnit);
 
   // «Результат»: exactly the lines the calculation returns.
@@ -53,7 +54,7 @@ class CalculationTrace {
   std::vector<std::string> tableValues_;
   std::vector<std::string> steps_;
   std::string pendingStep_;
-  std::string pendingDivisor_;
+  std::string pendingCulprit_;
   bool stepPending_ = false;
   std::vector<std::string> result_;
   bool hasResult_ = false;
