@@ -42,7 +42,7 @@ std::string SegmentCount(std::string_view segmentLength, std::string_view pitch,
     if (trace) {
       trace->EndStep(number(spaces));
       trace->BeginStep(plusOne ? "n = Ls/s + 1 = " + number(spaces) + " + 1"
-                               : "n = Ls/s = " + number(spaces));
+                               : std::string("n = Ls/s"));
     }
     const double pieces = common::Store(plusOne ? spaces + 1 : spaces);
     if (trace) {
