@@ -18,9 +18,8 @@ std::vector<std::string> BentUpShear(std::string_view rebarClass, std::string_vi
   return common::Traced(trace, [&]() -> std::vector<std::string> {
     const bool check = mode == SectionMode::Check;
     if (trace) {
-      StartSheet(*trace, "Отгибы");
-      trace->AddInput(
-          std::string("Режим работы: ").append(check ? "проверка сечения" : "подбор сечения"));
+      StartSheet(*trace, "Отгибы", separators);
+      trace->AddInput({"Режим работы: ", check ? "проверка сечения" : "подбор сечения"});
     }
     const double rebar = common::ReadInput("Класс арматуры A", rebarClass, trace);
     const Ext theta = common::ReadInput("Угол (град)", angle, trace);
@@ -29,22 +28,25 @@ std::vector<std::string> BentUpShear(std::string_view rebarClass, std::string_vi
     // With nothing picked the strength counts as 0: the check gives 0, the selection divides by 0.
     const std::optional<double> rebarStrength = FindRsw(rebar);
     const Ext rsw = rebarStrength.value_or(0);
-    const auto n = [&](Ext x) { return common::SheetNumber(x.value(), separators); };
     if (trace) {
       AddStrength(*trace, "Rsw", "арматура класса A", rebarClass, rebarStrength,
                   "класс арматуры не выбран, принимается 0", separators);
-      trace->BeginStep("sin(pi·угол/180) = sin(pi·" + n(theta) + "/180)");
+      trace->BeginStep({"sin(pi·угол/180) = sin(pi·", theta, "/180)"});
     }
     const Ext sine = common::Sin(common::kPi * theta / 180);
-    if (trace) trace->EndStep(n(sine));
+    if (trace) [[unlikely]]
+      trace->EndStep({sine});
     const std::vector<std::string> warnings =
         InputWarnings({.rebar = !rebarStrength}, {angle, areaOrForce});
 
     if (check) {
-      if (trace) trace->BeginStep("Rsw·A = " + n(rsw) + "·" + n(given));
+      if (trace) [[unlikely]]
+        trace->BeginStep({"Rsw·A = ", rsw, "·", given});
       const Ext barForce = rsw * given;
-      if (trace) trace->EndStep(n(barForce) + " кг");
-      if (trace) trace->BeginStep("Q = sin·Rsw·A = " + n(sine) + "·" + n(barForce));
+      if (trace) [[unlikely]]
+        trace->EndStep({barForce, " кг"});
+      if (trace) [[unlikely]]
+        trace->BeginStep({"Q = sin·Rsw·A = ", sine, "·", barForce});
       const double force = common::Store(sine * barForce);
       const std::string forceText = common::FormatNumber(force, 3, 1, separators);
       std::vector<std::string> lines{
@@ -62,18 +64,19 @@ std::vector<std::string> BentUpShear(std::string_view rebarClass, std::string_vi
       };
       lines = common::WithWarnings(std::move(lines), warnings);
       if (trace) {
-        trace->EndStep(forceText + " кг");
+        trace->EndStep({forceText, " кг"});
         trace->SetResult(lines);
       }
       return lines;
     }
 
-    if (trace) trace->BeginStep("sin·Rsw = " + n(sine) + "·" + n(rsw));
+    if (trace) [[unlikely]]
+      trace->BeginStep({"sin·Rsw = ", sine, "·", rsw});
     const Ext perArea = sine * rsw;
-    if (trace) trace->EndStep(n(perArea) + " кгс/см2");
+    if (trace) [[unlikely]]
+      trace->EndStep({perArea, " кгс/см2"});
     if (trace) {
-      trace->BeginStep("A = Q/(sin·Rsw) = " + n(given) + "/" + n(perArea),
-                       "sin·Rsw = " + n(perArea));
+      trace->BeginStep({"A = Q/(sin·Rsw) = ", given, "/", perArea}, {"sin·Rsw = ", perArea});
     }
     const double area = common::Store(given / perArea);
     const std::string areaText = common::FormatNumber(area, 3, 3, separators);
@@ -90,7 +93,7 @@ std::vector<std::string> BentUpShear(std::string_view rebarClass, std::string_vi
     };
     lines = common::WithWarnings(std::move(lines), warnings);
     if (trace) {
-      trace->EndStep(areaText + " см2");
+      trace->EndStep({areaText, " см2"});
       trace->SetResult(lines);
     }
     return lines;

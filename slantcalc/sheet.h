@@ -10,7 +10,8 @@
 namespace slantcalc {
 
 // The sheet's heading: the tab's caption and the method.
-void StartSheet(common::CalculationTrace& trace, const char* tabCaption);
+void StartSheet(common::CalculationTrace& trace, const char* tabCaption,
+                const common::Separators& separators);
 
 // A table strength: «Rbt, бетон класса B20 = 9,1743 кгс/см2 = 0,899999 МПа» (`classLabel` is
 // «бетон класса B»), or `missing` («класс бетона не выбран») where no class is picked.
