@@ -8,7 +8,37 @@
 
 namespace slantcalc {
 
+namespace {
+
 using common::Ext;
+using std::string_view_literals::operator""sv;
+
+// The first line of an entry: the inputs as typed. Literals are appended as views, whose length
+// is known when compiled.
+std::string CheckInputsLine(std::string_view rebarClass, std::string_view area,
+                            std::string_view angle) {
+  return std::string("Класс арматуры А")
+      .append(rebarClass)
+      .append("C1, "sv)
+      .append("площадь "sv)
+      .append(area)
+      .append(" см2,"sv)
+      .append("  угол "sv)
+      .append(angle)
+      .append("град"sv);
+}
+
+// The force typed in this mode is not echoed: only the class and the angle are.
+std::string SelectInputsLine(std::string_view rebarClass, std::string_view angle) {
+  return std::string("Класс арматуры А")
+      .append(rebarClass)
+      .append("C1,  "sv)
+      .append(" угол  "sv)
+      .append(angle)
+      .append(" град"sv);
+}
+
+}  // namespace
 
 // Q = sin(theta) * Rsw * A checks the bars; A = Q / (sin(theta) * Rsw) selects them.
 std::vector<std::string> BentUpShear(std::string_view rebarClass, std::string_view angle,
@@ -50,15 +80,7 @@ std::vector<std::string> BentUpShear(std::string_view rebarClass, std::string_vi
       const double force = common::Store(sine * barForce);
       const std::string forceText = common::FormatNumber(force, 3, 1, separators);
       std::vector<std::string> lines{
-          std::string("Класс арматуры А")
-              .append(rebarClass)
-              .append("C1, ")
-              .append("площадь ")
-              .append(areaOrForce)
-              .append(" см2,")
-              .append("  угол ")
-              .append(angle)
-              .append("град"),
+          CheckInputsLine(rebarClass, areaOrForce, angle),
           "Поперечная сила   " + forceText + " кг",
           "",
       };
@@ -80,14 +102,8 @@ std::vector<std::string> BentUpShear(std::string_view rebarClass, std::string_vi
     }
     const double area = common::Store(given / perArea);
     const std::string areaText = common::FormatNumber(area, 3, 3, separators);
-    // The force typed in this mode is not echoed: only the class and the angle are.
     std::vector<std::string> lines{
-        std::string("Класс арматуры А")
-            .append(rebarClass)
-            .append("C1,  ")
-            .append(" угол  ")
-            .append(angle)
-            .append(" град"),
+        SelectInputsLine(rebarClass, angle),
         "Площадь сечения отгибов " + areaText + " см2",
         "",
     };

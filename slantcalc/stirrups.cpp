@@ -13,6 +13,7 @@ namespace slantcalc {
 namespace {
 
 using common::Ext;
+using std::string_view_literals::operator""sv;
 
 // However many stirrups there are, the concrete strip between inclined sections crushes at
 // 0.3 Rb b h0.
@@ -66,6 +67,49 @@ void AddStripCheck(common::CalculationTrace& trace, const std::string& force, bo
                       .append(CheckVerdict(!exceeds))});
 }
 
+// The first line of an entry: the inputs as typed. Literals are appended as views, whose length
+// is known when compiled.
+std::string ClassesText(std::string_view concreteClass, std::string_view rebarClass) {
+  return std::string("Класс бетона В")
+      .append(concreteClass)
+      .append(" Класс арматуры А"sv)
+      .append(rebarClass);
+}
+
+std::string CheckInputsLine(std::string_view concreteClass, std::string_view rebarClass,
+                            std::string_view step, std::string_view area, std::string_view width,
+                            std::string_view h0) {
+  return ClassesText(concreteClass, rebarClass)
+      .append("C1, "sv)
+      .append("площадь "sv)
+      .append(area)
+      .append(" см2,"sv)
+      .append(" шаг "sv)
+      .append(step)
+      .append("см,"sv)
+      .append(" сечение "sv)
+      .append(width)
+      .append("x"sv)
+      .append(h0);
+}
+
+std::string SelectInputsLine(std::string_view concreteClass, std::string_view rebarClass,
+                             std::string_view step, std::string_view force, std::string_view width,
+                             std::string_view h0) {
+  return ClassesText(concreteClass, rebarClass)
+      .append("C1 "sv)
+      .append(", шаг "sv)
+      .append(step)
+      .append("см, "sv)
+      .append("сечение "sv)
+      .append(width)
+      .append("x"sv)
+      .append(h0)
+      .append(" Поперечная сила "sv)
+      .append(force)
+      .append("кг"sv);
+}
+
 }  // namespace
 
 // Q = sqrt(h0^2 * (8 Rbt b) * (Rsw A / s)) checks a section; solved for A it selects the
@@ -108,11 +152,6 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
                   "класс бетона не выбран", separators);
     }
 
-    const std::string header = std::string("Класс бетона В")
-                                   .append(concreteClass)
-                                   .append(" Класс арматуры А")
-                                   .append(rebarClass);
-
     // h0^2 * (8 Rbt b), in both modes; the selection squares its force first.
     const auto concreteProduct = [&] {
       if (trace) [[unlikely]]
@@ -150,18 +189,7 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
         trace->EndStep({common::SheetText::Printed(force, 1), " кг"});
       const bool exceedsStrip = stripLimit && force > *stripLimit;
       std::vector<std::string> lines{
-          std::string(header)
-              .append("C1, ")
-              .append("площадь ")
-              .append(areaOrForce)
-              .append(" см2,")
-              .append(" шаг ")
-              .append(step)
-              .append("см,")
-              .append(" сечение ")
-              .append(width)
-              .append("x")
-              .append(h0),
+          CheckInputsLine(concreteClass, rebarClass, step, areaOrForce, width, h0),
           "Поперечная сила   " + common::FormatNumber(force, 3, 1, separators) + " кг",
       };
       if (exceedsStrip) {
@@ -201,18 +229,7 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
     if (trace) [[unlikely]]
       trace->EndStep({common::SheetText::Printed(area, 3), " см2"});
     std::vector<std::string> lines{
-        std::string(header)
-            .append("C1 ")
-            .append(", шаг ")
-            .append(step)
-            .append("см, ")
-            .append("сечение ")
-            .append(width)
-            .append("x")
-            .append(h0)
-            .append(" Поперечная сила ")
-            .append(areaOrForce)
-            .append("кг"),
+        SelectInputsLine(concreteClass, rebarClass, step, areaOrForce, width, h0),
         "Площадь сечения хомутов " + common::FormatNumber(area, 3, 3, separators) + " см2",
     };
     // More stirrups cannot help a force that crushes the strip itself.
