@@ -201,6 +201,8 @@ void HistoryLog::AppendLine(std::string_view line) {
 }
 
 void HistoryLog::Clear() {
+  // A second click on an empty log would drop the undo of the first.
+  if (document()->isEmpty()) return;
   ReplaceText({});
 }
 

@@ -161,10 +161,11 @@ TEST_F(HistoryLogTest, ClearAndOpenAreUndoneAndRedoneInTheBoxsOrder) {
   };
   const QString before = "\r\nКласс бетона В20\r\n\r\n";
 
-  {  // Clear
+  {  // Clear, clicked twice
     HistoryLog log(nullptr, HistoryLog::Start::OneEmptyLine);
     log.AppendLine("Класс бетона В20");
     log.AppendEmptyLine();
+    log.Clear();
     log.Clear();
     undo(log);
     EXPECT_EQ(log.Text(), before);
