@@ -64,19 +64,15 @@ std::vector<std::string> BentUpShear(std::string_view rebarClass, std::string_vi
       trace->BeginStep({"sin(pi·угол/180) = sin(pi·", theta, "/180)"});
     }
     const Ext sine = common::Sin(common::kPi * theta / 180);
-    if (trace) [[unlikely]]
-      trace->EndStep({sine});
+    if (trace) trace->EndStep({sine});
     const std::vector<std::string> warnings =
         InputWarnings({.rebar = !rebarStrength}, {angle, areaOrForce});
 
     if (check) {
-      if (trace) [[unlikely]]
-        trace->BeginStep({"Rsw·A = ", rsw, "·", given});
+      if (trace) trace->BeginStep({"Rsw·A = ", rsw, "·", given});
       const Ext barForce = rsw * given;
-      if (trace) [[unlikely]]
-        trace->EndStep({barForce, " кг"});
-      if (trace) [[unlikely]]
-        trace->BeginStep({"Q = sin·Rsw·A = ", sine, "·", barForce});
+      if (trace) trace->EndStep({barForce, " кг"});
+      if (trace) trace->BeginStep({"Q = sin·Rsw·A = ", sine, "·", barForce});
       const double force = common::Store(sine * barForce);
       const std::string forceText = common::FormatNumber(force, 3, 1, separators);
       std::vector<std::string> lines{
@@ -92,11 +88,9 @@ std::vector<std::string> BentUpShear(std::string_view rebarClass, std::string_vi
       return lines;
     }
 
-    if (trace) [[unlikely]]
-      trace->BeginStep({"sin·Rsw = ", sine, "·", rsw});
+    if (trace) trace->BeginStep({"sin·Rsw = ", sine, "·", rsw});
     const Ext perArea = sine * rsw;
-    if (trace) [[unlikely]]
-      trace->EndStep({perArea, " кгс/см2"});
+    if (trace) trace->EndStep({perArea, " кгс/см2"});
     if (trace) {
       trace->BeginStep({"A = Q/(sin·Rsw) = ", given, "/", perArea}, {"sin·Rsw = ", perArea});
     }

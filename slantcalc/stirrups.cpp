@@ -154,22 +154,17 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
 
     // h0^2 * (8 Rbt b), in both modes; the selection squares its force first.
     const auto concreteProduct = [&] {
-      if (trace) [[unlikely]]
-        trace->BeginStep({"h0^2 = h0·h0 = ", depth, "·", depth});
+      if (trace) trace->BeginStep({"h0^2 = h0·h0 = ", depth, "·", depth});
       const Ext depthSquared = depth * depth;
-      if (trace) [[unlikely]]
-        trace->EndStep({depthSquared, " см2"});
-      if (trace) [[unlikely]]
-        trace->BeginStep({"8·Rbt·b = 8·", rbt, "·", b});
+      if (trace) trace->EndStep({depthSquared, " см2"});
+      if (trace) trace->BeginStep({"8·Rbt·b = 8·", rbt, "·", b});
       const Ext concreteTerm = Ext(8) * rbt * b;
-      if (trace) [[unlikely]]
-        trace->EndStep({concreteTerm, " кг/см"});
+      if (trace) trace->EndStep({concreteTerm, " кг/см"});
       if (trace) {
         trace->BeginStep({"h0^2·8·Rbt·b = ", depthSquared, "·", concreteTerm});
       }
       const Ext product = depthSquared * concreteTerm;
-      if (trace) [[unlikely]]
-        trace->EndStep({product, " кг·см"});
+      if (trace) trace->EndStep({product, " кг·см"});
       return product;
     };
 
@@ -179,14 +174,12 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
         trace->BeginStep({"qsw = Rsw·A/s = ", rsw, "·", given, "/", s}, {"s = ", s});
       }
       const Ext stirrupTerm = rsw * given / s;
-      if (trace) [[unlikely]]
-        trace->EndStep({stirrupTerm, " кг/см"});
+      if (trace) trace->EndStep({stirrupTerm, " кг/см"});
       if (trace) {
         trace->BeginStep({"Q = sqrt(h0^2·8·Rbt·b·qsw) = sqrt(", product, "·", stirrupTerm, ")"});
       }
       const double force = common::Store(common::Sqrt(product * stirrupTerm));
-      if (trace) [[unlikely]]
-        trace->EndStep({common::SheetText::Printed(force, 1), " кг"});
+      if (trace) trace->EndStep({common::SheetText::Printed(force, 1), " кг"});
       const bool exceedsStrip = stripLimit && force > *stripLimit;
       std::vector<std::string> lines{
           CheckInputsLine(concreteClass, rebarClass, step, areaOrForce, width, h0),
@@ -205,29 +198,22 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
       return lines;
     }
 
-    if (trace) [[unlikely]]
-      trace->BeginStep({"Q^2 = Q·Q = ", given, "·", given});
+    if (trace) trace->BeginStep({"Q^2 = Q·Q = ", given, "·", given});
     const Ext forceSquared = given * given;
-    if (trace) [[unlikely]]
-      trace->EndStep({forceSquared, " кг2"});
+    if (trace) trace->EndStep({forceSquared, " кг2"});
     const Ext product = concreteProduct();
     if (trace) {
       trace->BeginStep({"Q^2/(h0^2·8·Rbt·b) = ", forceSquared, "/", product},
                        {"h0^2·8·Rbt·b = ", product});
     }
     const Ext ratio = forceSquared / product;
-    if (trace) [[unlikely]]
-      trace->EndStep({ratio, " кг/см"});
-    if (trace) [[unlikely]]
-      trace->BeginStep({"Q^2/(h0^2·8·Rbt·b)·s = ", ratio, "·", s});
+    if (trace) trace->EndStep({ratio, " кг/см"});
+    if (trace) trace->BeginStep({"Q^2/(h0^2·8·Rbt·b)·s = ", ratio, "·", s});
     const Ext perStep = ratio * s;
-    if (trace) [[unlikely]]
-      trace->EndStep({perStep, " кг"});
-    if (trace) [[unlikely]]
-      trace->BeginStep({"A = ", perStep, "/Rsw = ", perStep, "/", rsw}, {"Rsw = ", rsw});
+    if (trace) trace->EndStep({perStep, " кг"});
+    if (trace) trace->BeginStep({"A = ", perStep, "/Rsw = ", perStep, "/", rsw}, {"Rsw = ", rsw});
     const double area = common::Store(perStep / rsw);
-    if (trace) [[unlikely]]
-      trace->EndStep({common::SheetText::Printed(area, 3), " см2"});
+    if (trace) trace->EndStep({common::SheetText::Printed(area, 3), " см2"});
     std::vector<std::string> lines{
         SelectInputsLine(concreteClass, rebarClass, step, areaOrForce, width, h0),
         "Площадь сечения хомутов " + common::FormatNumber(area, 3, 3, separators) + " см2",
