@@ -79,9 +79,9 @@ std::vector<std::string> Punching(std::string_view concreteClass, std::string_vi
     const Ext rsw = rebarStrength.value_or(0);
     if (trace) {
       AddStrength(*trace, "Rbt", "бетон класса B", concreteClass, concreteStrength,
-                  "класс бетона не выбран, принимается 0", separators);
+                  "бетон: класс не выбран, принимается 0", separators);
       AddStrength(*trace, "Rsw", "арматура класса A", rebarClass, rebarStrength,
-                  "класс арматуры не выбран, принимается 0", separators);
+                  "арматура: класс не выбран, принимается 0", separators);
       trace->BeginStep({"Fb = Rbt·um·h0 = ", rbt, "·", um, "·", depth});
     }
 

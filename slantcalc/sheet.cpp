@@ -11,7 +11,7 @@ void AddStrength(common::CalculationTrace& trace, const char* symbol, const char
                  std::string_view classText, std::optional<double> strength, const char* missing,
                  const common::Separators& separators) {
   if (!strength) {
-    trace.AddTableValue({std::string(symbol).append(": ").append(missing)});
+    trace.AddTableValue({symbol, ", ", missing});
     return;
   }
   trace.AddTableValue(

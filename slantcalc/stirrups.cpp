@@ -145,11 +145,11 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
 
     if (trace) {
       AddStrength(*trace, "Rbt", "бетон класса B", concreteClass, concreteStrength,
-                  "класс бетона не выбран, принимается 0", separators);
+                  "бетон: класс не выбран, принимается 0", separators);
       AddStrength(*trace, "Rsw", "арматура класса A", rebarClass, rebarStrength,
-                  "класс арматуры не выбран, принимается 0", separators);
+                  "арматура: класс не выбран, принимается 0", separators);
       AddStrength(*trace, "Rb", "бетон класса B", concreteClass, FindRb(concrete),
-                  "класс бетона не выбран", separators);
+                  "бетон: класс не выбран", separators);
     }
 
     // h0^2 * (8 Rbt b), in both modes; the selection squares its force first.
