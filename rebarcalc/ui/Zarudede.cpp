@@ -76,9 +76,7 @@ void TForm1::SaveLog(common::HistoryLog* log) {
 
 void TForm1::AppendResult(common::HistoryLog* log, const std::string& line,
                           std::initializer_list<std::string_view> inputs) {
-  log->AppendLine(line);
-  for (const std::string& warning : common::ReadingWarnings(inputs)) log->AppendLine(warning);
-  log->AppendEmptyLine();
+  log->AppendLines(common::WithWarnings({line, ""}, common::ReadingWarnings(inputs)));
 }
 
 void TForm1::UseControlFont(QWidget* root) {
