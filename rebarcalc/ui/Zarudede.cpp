@@ -76,9 +76,7 @@ void TForm1::SaveLog(common::HistoryLog* log) {
 
 void TForm1::AppendResult(common::HistoryLog* log, const std::string& line,
                           std::initializer_list<std::string_view> inputs) {
-  for (const std::string& entryLine : common::OneLineEntry(line, inputs)) {
-    log->AppendLine(entryLine);
-  }
+  log->AppendLines(common::OneLineEntry(line, inputs));
 }
 
 void TForm1::UseControlFont(QWidget* root) {
