@@ -18,7 +18,6 @@
 #include <string>
 
 #include "common/cp1251.h"
-#include "common/ui/history_printer.h"
 
 namespace common {
 namespace {
@@ -176,7 +175,6 @@ HistoryLog::HistoryLog(QWidget* parent, Start start) : QPlainTextEdit(parent) {
   setPalette(colours);
 
   if (start == Start::OneEmptyLine) setPlainText(QStringLiteral("\n"));
-  addActions(MakePrintActions(this));
 }
 
 // In the document every line is a block, so the text is empty or ends with CR LF exactly when its

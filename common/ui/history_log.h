@@ -72,7 +72,7 @@ class HistoryLog : public QPlainTextEdit {
   // Typed characters the code page lacks enter as "?"; Shift+Enter breaks the line like Enter.
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
-  // The platform's usual entries, then printing and saving as PDF.
+  // The platform's usual entries, then the log's own actions (common/ui/history_actions.h).
   void contextMenuEvent(QContextMenuEvent* event) override;
 };
 

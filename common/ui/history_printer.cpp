@@ -1,12 +1,10 @@
 #include "common/ui/history_printer.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QKeySequence>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageRanges>
@@ -25,7 +23,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include "common/ui/error_box.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/history_log.h"
 
@@ -57,7 +54,8 @@ QString TabCaptionOf(const QWidget& widget) {
   return {};
 }
 
-// What the pages show: the program window's caption and the tab's, as far as there are any.
+// What the pages of a history show: the program window's caption and the tab's, as far as there
+// are any.
 QString Subject(const HistoryLog& log) {
   QStringList parts;
   for (const QString& part : {log.window()->windowTitle(), TabCaptionOf(log)}) {
@@ -66,10 +64,9 @@ QString Subject(const HistoryLog& log) {
   return parts.join(kDash);
 }
 
-QString Header(const HistoryLog& log) {
+QString Header(const QString& subject) {
   const QString printed =
       QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("dd.MM.yyyy HH:mm"));
-  const QString subject = Subject(log);
   return subject.isEmpty() ? printed : subject + kDash + printed;
 }
 
@@ -79,14 +76,14 @@ QFont PaperFont(QFont font) {
   return font;
 }
 
-// The history's lines that go on paper, read from the box's document one block (one line) at a
-// time, so that no copy of a long history is made: all of them, or the selection's part of them.
-// As in the history's text, a line break at the very end begins no further line.
+// The box's lines that go on paper, read from its document one block (one line) at a time, so
+// that no copy of a long history is made: all of them, or the selection's part of them. As in the
+// history's text, a line break at the very end begins no further line.
 class HistoryLines {
  public:
-  HistoryLines(const HistoryLog& log, bool selectionOnly) {
-    const QTextDocument& document = *log.document();
-    const QTextCursor cursor = log.textCursor();
+  HistoryLines(const QPlainTextEdit& box, bool selectionOnly) {
+    const QTextDocument& document = *box.document();
+    const QTextCursor cursor = box.textCursor();
     from_ = selectionOnly ? cursor.selectionStart() : 0;
     to_ = selectionOnly ? cursor.selectionEnd() : document.characterCount() - 1;
     first_ = document.findBlock(from_);
@@ -184,13 +181,14 @@ void PaintFrame(QPainter& painter, const QFontMetricsF& metrics, const QRectF& a
                    footer);
 }
 
-// Lays the history out on the device's pages (inside its margins) and paints the pages that
-// `pages` names, or all; false when the user cancelled. The layout runs twice, once to count the
-// pages that every footer names and once to paint, so that only one line is held at a time.
-bool PaintHistory(QPainter& painter, QPagedPaintDevice& device, const HistoryLog& log,
-                  bool selectionOnly, const QPageRanges& pages) {
-  const HistoryLines lines(log, selectionOnly);
-  const QFont font(PaperFont(log.font()), &device);
+// Lays the box's text out on the device's pages (inside its margins) under `subject` and paints
+// the pages that `pages` names, or all; false when the user cancelled. The layout runs twice, once
+// to count the pages that every footer names and once to paint, so that only one line is held at
+// a time.
+bool PaintHistory(QPainter& painter, QPagedPaintDevice& device, const QPlainTextEdit& box,
+                  const QString& subject, bool selectionOnly, const QPageRanges& pages) {
+  const HistoryLines lines(box, selectionOnly);
+  const QFont font(PaperFont(box.font()), &device);
   const QFontMetricsF metrics(font, &device);
   const QRectF area(0, 0, device.width(), device.height());
   const qreal step = metrics.lineSpacing();
@@ -198,7 +196,7 @@ bool PaintHistory(QPainter& painter, QPagedPaintDevice& device, const HistoryLog
   const int perPage = std::max(1, static_cast<int>((area.height() - 2 * bodyTop) / step));
   painter.setFont(font);
   painter.setPen(QPen(Qt::black, device.logicalDpiY() / 144.0));  // half a point
-  Progress progress(log.window());
+  Progress progress(box.window());
 
   qint64 printedLines = 0;
   int laidOut = 0;
@@ -212,7 +210,7 @@ bool PaintHistory(QPainter& painter, QPagedPaintDevice& device, const HistoryLog
   const int pageCount =
       static_cast<int>(std::max<qint64>(1, (printedLines + perPage - 1) / perPage));
 
-  const QString header = Header(log);
+  const QString header = Header(subject);
   int page = 0;
   int row = perPage;
   bool painting = false;
@@ -255,13 +253,13 @@ QString& LastPdfFolder() {
 
 }  // namespace
 
-void PrintHistory(HistoryLog& log) {
+void PrintText(QPlainTextEdit& box, const QString& subject) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(A4Portrait());
-  printer.setDocName(Subject(log));
-  const bool selection = log.textCursor().hasSelection();
+  printer.setDocName(subject);
+  const bool selection = box.textCursor().hasSelection();
   if (selection) printer.setPrintRange(QPrinter::Selection);
-  QPrintDialog dialog(&printer, log.window());
+  QPrintDialog dialog(&printer, box.window());
   dialog.setObjectName(QStringLiteral("PrintDialog"));
   dialog.setOption(QAbstractPrintDialog::PrintSelection, selection);
   if (dialog.exec() != QDialog::Accepted) return;
@@ -271,50 +269,47 @@ void PrintHistory(HistoryLog& log) {
       printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
   QPainter painter;
   if (!painter.begin(&printer)) throw PrinterFailure();
-  if (!PaintHistory(painter, printer, log, selectionOnly, pages)) {
+  if (!PaintHistory(painter, printer, box, subject, selectionOnly, pages)) {
     printer.abort();
     return;
   }
   if (!painter.end() || printer.printerState() == QPrinter::Error) throw PrinterFailure();
 }
 
-void SaveHistoryAsPdf(HistoryLog& log) {
-  QString name = TabCaptionOf(log);
-  if (name.isEmpty()) name = QStringLiteral("История");
-  name += QStringLiteral(".pdf");
-  const QString offered = LastPdfFolder().isEmpty() ? name : QDir(LastPdfFolder()).filePath(name);
-  FileDialog dialog(log.window(), FileDialog::Kind::Save, QStringLiteral("PdfDialog"),
+void SaveTextAsPdf(QPlainTextEdit& box, const QString& subject, const QString& name) {
+  const QString file = name + QStringLiteral(".pdf");
+  const QString offered = LastPdfFolder().isEmpty() ? file : QDir(LastPdfFolder()).filePath(file);
+  FileDialog dialog(box.window(), FileDialog::Kind::Save, QStringLiteral("PdfDialog"),
                     {QStringLiteral("pdf"), offered});
   const std::optional<QString> path = dialog.Ask();
   if (!path) return;
   LastPdfFolder() = QFileInfo(*path).absolutePath();
-  WriteHistoryPdf(log, *path);
+  WriteTextPdf(box, subject, *path);
 }
 
-bool WriteHistoryPdf(const HistoryLog& log, const QString& path) {
-  return WriteFileAtomically(path, [&log](QIODevice& file) {
+bool WriteTextPdf(const QPlainTextEdit& box, const QString& subject, const QString& path) {
+  return WriteFileAtomically(path, [&box, &subject](QIODevice& file) {
     QPdfWriter pdf(&file);
     pdf.setPageLayout(A4Portrait());
-    pdf.setTitle(Subject(log));
+    pdf.setTitle(subject);
     pdf.setCreator(QCoreApplication::applicationName());
     QPainter painter(&pdf);
     // The painter ends, and the file gets the PDF's trailer, before the file is put in place.
-    return PaintHistory(painter, pdf, log, log.textCursor().hasSelection(), {});
+    return PaintHistory(painter, pdf, box, subject, box.textCursor().hasSelection(), {});
   });
 }
 
-QList<QAction*> MakePrintActions(HistoryLog* log) {
-  auto* print = new QAction(QStringLiteral("Печать…"), log);
-  print->setObjectName(QStringLiteral("PrintHistory"));
-  print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  print->setShortcutContext(Qt::WidgetShortcut);
-  QObject::connect(print, &QAction::triggered, log,
-                   [log] { RunGuarded([log] { PrintHistory(*log); }); });
-  auto* pdf = new QAction(QStringLiteral("Сохранить в PDF…"), log);
-  pdf->setObjectName(QStringLiteral("SaveHistoryAsPdf"));
-  QObject::connect(pdf, &QAction::triggered, log,
-                   [log] { RunGuarded([log] { SaveHistoryAsPdf(*log); }); });
-  return {print, pdf};
+void PrintHistory(HistoryLog& log) {
+  PrintText(log, Subject(log));
+}
+
+void SaveHistoryAsPdf(HistoryLog& log) {
+  const QString tab = TabCaptionOf(log);
+  SaveTextAsPdf(log, Subject(log), tab.isEmpty() ? QStringLiteral("История") : tab);
+}
+
+bool WriteHistoryPdf(const HistoryLog& log, const QString& path) {
+  return WriteTextPdf(log, Subject(log), path);
 }
 
 }  // namespace common

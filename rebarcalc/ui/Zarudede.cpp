@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/ui/controls.h"
+#include "common/ui/history_actions.h"
 
 namespace rebarcalc {
 
@@ -56,6 +57,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   CreateSectionAreaTab();
   FitCaptions(PageControl1);
   PageControl1->setCurrentIndex(0);
+
+  Sheet = new common::CalculationSheet(this, PageControl1,
+                                       [this](int index) { return SheetOf(index); });
+  for (common::HistoryLog* log : {Memo1, Memo2, Memo3, Memo6}) {
+    common::AddHistoryActions(log, Sheet->ShowAction());
+  }
 }
 
 QWidget* TForm1::AddTabSheet(const char* name, const QString& caption) {
@@ -76,6 +83,26 @@ void TForm1::SaveLog(common::HistoryLog* log) {
 void TForm1::AppendResult(common::HistoryLog* log, const std::string& line) {
   log->AppendLine(line);
   log->AppendEmptyLine();
+}
+
+std::vector<std::string> TForm1::SheetOf(int index) const {
+  using Calculation = std::string (TForm1::*)(common::CalculationTrace*) const;
+  // In the order of the tabs; the cover tab shows its two calculations one after the other.
+  static const std::vector<Calculation> kCalculations[] = {
+      {&TForm1::CalculateSingleCount},
+      {&TForm1::CalculateSegment},
+      {&TForm1::CalculateRunningMetres},
+      {&TForm1::CalculateCentreOffset, &TForm1::CalculateCentreSpacing},
+      {&TForm1::CalculateSectionArea},
+  };
+  std::vector<std::string> sheet;
+  for (const Calculation calculation : kCalculations[index]) {
+    if (!sheet.empty()) sheet.emplace_back();
+    const std::vector<std::string> part = common::TracedSheet(
+        [this, calculation](common::CalculationTrace& trace) { (this->*calculation)(&trace); });
+    sheet.insert(sheet.end(), part.begin(), part.end());
+  }
+  return sheet;
 }
 
 void TForm1::UseControlFont(QWidget* root) {

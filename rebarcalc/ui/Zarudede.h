@@ -16,7 +16,10 @@
 #include <QTabWidget>
 #include <QWidget>
 #include <string>
+#include <vector>
 
+#include "common/calculation_trace.h"
+#include "common/ui/calculation_sheet.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/history_log.h"
 
@@ -37,6 +40,17 @@ class TForm1 : public QWidget {
   QWidget* TabSheet5;
   common::FileDialog* OpenDialog1;
   common::FileDialog* SaveDialog1;
+  // «Ход расчета», hidden until asked for.
+  common::CalculationSheet* Sheet;
+
+  // Each tab's calculation on the tab's current texts and options: the line its button appends or
+  // shows, and with a trace the steps of its sheet. The cover tab has two.
+  std::string CalculateSingleCount(common::CalculationTrace* trace = nullptr) const;
+  std::string CalculateSegment(common::CalculationTrace* trace = nullptr) const;
+  std::string CalculateRunningMetres(common::CalculationTrace* trace = nullptr) const;
+  std::string CalculateCentreOffset(common::CalculationTrace* trace = nullptr) const;
+  std::string CalculateCentreSpacing(common::CalculationTrace* trace = nullptr) const;
+  std::string CalculateSectionArea(common::CalculationTrace* trace = nullptr) const;
 
   // "Единичный счет": the mass of a number of bars.
   QGroupBox* GroupBox1;
@@ -212,6 +226,8 @@ class TForm1 : public QWidget {
   void CreateCoverSpacingTab();
   void CreateCoverRows();
   void CreateSectionAreaTab();
+  // The sheet of the tab at `index` for its current inputs.
+  std::vector<std::string> SheetOf(int index) const;
 
   // The Open and Save buttons of every tab go through the window's shared dialogs.
   void OpenLog(common::HistoryLog* log);

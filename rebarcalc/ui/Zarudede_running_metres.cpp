@@ -72,11 +72,15 @@ void TForm1::CreateRunningMetresTab() {
   common::OnClick(Button12, this, &TForm1::Button12Click);
 }
 
-void TForm1::Button11Click() {
+std::string TForm1::CalculateRunningMetres(common::CalculationTrace* trace) const {
   const int directions = RadioButton3->isChecked() ? 1 : 2;
-  AppendResult(
-      Memo3, RunningMetres(common::TextOf(ComboBox1), common::TextOf(Edit8), common::TextOf(Edit9),
-                           common::TextOf(Edit10), common::TextOf(Edit11), directions));
+  return RunningMetres(common::TextOf(ComboBox1), common::TextOf(Edit8), common::TextOf(Edit9),
+                       common::TextOf(Edit10), common::TextOf(Edit11), directions,
+                       common::RegionalSeparators(), trace);
+}
+
+void TForm1::Button11Click() {
+  AppendResult(Memo3, CalculateRunningMetres());
 }
 
 void TForm1::Button10Click() {

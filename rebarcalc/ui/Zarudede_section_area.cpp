@@ -75,9 +75,14 @@ void TForm1::RBClick() {
   }
 }
 
-void TForm1::Button17Click() {
+std::string TForm1::CalculateSectionArea(common::CalculationTrace* trace) const {
   const AreaMode mode = RadioButton22->isChecked() ? AreaMode::ByPitch : AreaMode::ByCount;
-  AppendResult(Memo6, SectionArea(mode, common::TextOf(Edit15), common::TextOf(Edit16)));
+  return SectionArea(mode, common::TextOf(Edit15), common::TextOf(Edit16),
+                     common::RegionalSeparators(), trace);
+}
+
+void TForm1::Button17Click() {
+  AppendResult(Memo6, CalculateSectionArea());
 }
 
 void TForm1::Button18Click() {

@@ -61,10 +61,14 @@ void TForm1::CreateSegmentTab() {
   common::OnClick(Button8, this, &TForm1::Button6Click);
 }
 
-void TForm1::Button8Click() {
+std::string TForm1::CalculateSegment(common::CalculationTrace* trace) const {
   const SegmentMode mode = RadioButton1->isChecked() ? SegmentMode::PlusOne : SegmentMode::MinusOne;
-  AppendResult(Memo2, SegmentCount(common::TextOf(Edit5), common::TextOf(Edit7),
-                                   common::TextOf(Edit4), common::TextOf(Edit6), mode));
+  return SegmentCount(common::TextOf(Edit5), common::TextOf(Edit7), common::TextOf(Edit4),
+                      common::TextOf(Edit6), mode, common::RegionalSeparators(), trace);
+}
+
+void TForm1::Button8Click() {
+  AppendResult(Memo2, CalculateSegment());
 }
 
 void TForm1::Button7Click() {

@@ -54,9 +54,13 @@ void TForm1::CreateSingleCountTab() {
   common::OnClick(Button2, this, &TForm1::Button2Click);
 }
 
+std::string TForm1::CalculateSingleCount(common::CalculationTrace* trace) const {
+  return SingleCount(common::TextOf(Edit1), common::TextOf(Edit2), common::TextOf(Edit3),
+                     common::RegionalSeparators(), trace);
+}
+
 void TForm1::Button3Click() {
-  AppendResult(Memo1,
-               SingleCount(common::TextOf(Edit1), common::TextOf(Edit2), common::TextOf(Edit3)));
+  AppendResult(Memo1, CalculateSingleCount());
 }
 
 void TForm1::Button4Click() {

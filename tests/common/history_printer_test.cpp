@@ -33,6 +33,7 @@
 #include "common/ui/application.h"
 #include "common/ui/error_box.h"
 #include "common/ui/file_dialogs.h"
+#include "common/ui/history_actions.h"
 #include "common/ui/history_log.h"
 #include "rebarcalc/ui/Zarudede.h"
 #include "slantcalc/ui/Vozivovadev.h"
@@ -93,6 +94,11 @@ QString HeaderNow(const QString& subject) {
 QStringList BodyOf(const QString& page) {
   const QStringList lines = LinesOf(page);
   return lines.mid(1, lines.size() - 2);
+}
+
+// A bare log gets its context actions as the windows give them, with a sheet action of its own.
+void GiveActions(HistoryLog& log) {
+  common::AddHistoryActions(&log, new QAction("Ход расчета…", &log));
 }
 
 QAction* ActionOf(HistoryLog* log, const char* name) {
@@ -286,6 +292,7 @@ TEST_F(HistoryPrinterTest, OnlyTheSelectionPrintsWhenThereIsOne) {
 
 TEST_F(HistoryPrinterTest, FailedWriteShowsTheErrorBoxAndCancelWritesNothing) {
   HistoryLog log;
+  GiveActions(log);
   log.AppendLine("строка");
   const QString folder = PathOf("folder");
   ASSERT_TRUE(QDir().mkdir(folder));
@@ -325,6 +332,7 @@ TEST(HistoryPdfWriteFault, AWriteThatFailsHalfWayLeavesTheOldFile) {
     common::SetErrorBoxHookForTests([&](const QString&, const QString& text) { errors += text; });
     FileDialog::SetAnswerForTests([&](const FileDialog&) { return path; });
     HistoryLog log;
+    GiveActions(log);
     for (int i = 0; i < 500; ++i) log.AppendLine("Строка истории " + std::to_string(i));
 
     ui_test::LimitFileSize(4096);
@@ -374,24 +382,31 @@ TEST_F(HistoryPrinterTest, ALongPrintShowsItsPagesAndCancelLeavesTheOldFile) {
   EXPECT_EQ(Files(), QStringList{"long.pdf"});
 }
 
-TEST_F(HistoryPrinterTest, ContextMenuEndsWithPrintAndPdfAndCtrlPOpensThePrintDialog) {
+TEST_F(HistoryPrinterTest, ContextMenuEndsWithPrintPdfAndSheetAndCtrlPOpensThePrintDialog) {
   SKIP_UNLESS_WINDOWS_HIDE();
-  QWidget window;
-  HistoryLog log(&window);
-  window.show();
-  QStringList entries;
-  WhenShown<QMenu>([&](QMenu* menu) {
-    for (const QAction* action : menu->actions()) {
-      entries += action->isSeparator() ? "-" : action->text() + " " + action->shortcut().toString();
-    }
-    menu->close();
-  });
-  QContextMenuEvent event(QContextMenuEvent::Mouse, {5, 5}, log.mapToGlobal(QPoint(5, 5)));
-  QApplication::sendEvent(log.viewport(), &event);
-  ASSERT_GE(entries.size(), 4);
-  EXPECT_EQ(entries.mid(entries.size() - 3),
-            (QStringList{"-", "Печать… Ctrl+P", "Сохранить в PDF… "}));
-  EXPECT_NE(entries[entries.size() - 4], "-") << "the usual entries come first";
+  slantcalc::TForm1 slant;
+  rebarcalc::TForm1 rebar;
+  for (QWidget* window : {static_cast<QWidget*>(&rebar), static_cast<QWidget*>(&slant)}) {
+    auto* log = window->findChild<HistoryLog*>("Memo1");
+    window->show();
+    QStringList entries;
+    WhenShown<QMenu>([&](QMenu* menu) {
+      for (const QAction* action : menu->actions()) {
+        entries +=
+            action->isSeparator() ? "-" : action->text() + " " + action->shortcut().toString();
+      }
+      menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, {5, 5}, log->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(log->viewport(), &event);
+    ASSERT_GE(entries.size(), 5);
+    EXPECT_EQ(entries.mid(entries.size() - 4),
+              (QStringList{"-", "Печать… Ctrl+P", "Сохранить в PDF… ", "Ход расчета… Ctrl+R"}))
+        << window->windowTitle().toStdString();
+    EXPECT_NE(entries[entries.size() - 5], "-") << "the usual entries come first";
+  }
+  HistoryLog& log = *slant.Memo1;
+  QWidget& window = slant;
 
 #ifdef _WIN32
   GTEST_SKIP() << "on Windows the print dialog is the system's own, which a test cannot answer";
@@ -421,6 +436,7 @@ TEST_F(HistoryPrinterTest, ThePrintDialogPrintsTheSelectionAndAFailingPrinterSho
   tabs.addTab(page, "Участок");
   window.setWindowTitle("Арматура");
   HistoryLog log(page);
+  GiveActions(log);
   log.setPlainText("первая\nвторая\nтретья\n");
   QTextCursor cursor = log.textCursor();
   cursor.setPosition(7);
