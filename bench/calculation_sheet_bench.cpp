@@ -1,11 +1,11 @@
 // The calculation sheet beside the toolkit's own handling of the keystroke that changed an input:
 // while the sheet is shown, every keystroke in a field of the current tab recomputes the tab's
-// calculation with its trace and puts the new sheet in the window (goal: under 20 % of what the
-// key costs without it). Each iteration types a digit into the step field of the stirrups tab
-// (worked example) and takes it back with Backspace, once with the sheet hidden and once with it
-// shown, press and release delivered as the event loop delivers them; the sheet's cost is the
-// difference. The second pair of figures adds the repaints after each key (the field, the window,
-// and the sheet while it is shown). Runs on any Qt platform; without a display set
+// calculation with its trace and puts the new sheet in the window, once the event loop is free
+// (goal: under 20 % of what the key costs without it). Each iteration types a digit into the step
+// field of the stirrups tab (worked example) and takes it back with Backspace, once with the sheet
+// hidden and once with it shown; after each key the event loop runs, as it does between two keys
+// of a user: the field's repaint, and the sheet's refresh and repaint while it is shown. The
+// sheet's cost is the difference. Runs on any Qt platform; without a display set
 // QT_QPA_PLATFORM=offscreen.
 #include <benchmark/benchmark.h>
 
@@ -34,20 +34,21 @@ double ThreadSeconds() {
   return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// The time of `keys` digits typed into the field and taken back, with or without the repaints.
-double Typing(QLineEdit& field, int keys, bool repaint) {
+// The time of `keys` digits typed into the field and taken back, each key with its turn of the
+// event loop.
+double Typing(QLineEdit& field, int keys) {
   const double start = ThreadSeconds();
   for (int i = 0; i < keys; ++i) {
     Press(field, Qt::Key_5, QStringLiteral("5"));
-    if (repaint) QApplication::processEvents();
+    QApplication::processEvents();
     Press(field, Qt::Key_Backspace, {});
-    if (repaint) QApplication::processEvents();
+    QApplication::processEvents();
   }
   return ThreadSeconds() - start;
 }
 
-// "ratio": the sheet's work over the toolkit's handling of the key events alone (the window's own
-// number field included); "ratio_with_repaint": the same with the repaints after each key.
+// "ratio": the sheet's work over the toolkit's handling of the key (the window's own number field
+// included).
 void BM_SheetPerKeystroke(benchmark::State& state) {
   constexpr int kKeys = 100;  // typed and taken back: 200 keystrokes
   slantcalc::TForm1 form;
@@ -62,29 +63,22 @@ void BM_SheetPerKeystroke(benchmark::State& state) {
   form.Edit1->setCursorPosition(2);
   QApplication::processEvents();
 
-  double hidden = 0, shown = 0, hiddenPainted = 0, shownPainted = 0;
+  double hidden = 0, shown = 0;
   for (auto _ : state) {
     form.Sheet->hide();
     QApplication::processEvents();
-    const double h = Typing(*form.Edit1, kKeys, false);
-    const double hp = Typing(*form.Edit1, kKeys, true);
+    const double h = Typing(*form.Edit1, kKeys);
     form.Sheet->ShowAction()->trigger();
     QApplication::processEvents();
-    const double s = Typing(*form.Edit1, kKeys, false);
-    const double sp = Typing(*form.Edit1, kKeys, true);
-    state.SetIterationTime(h + hp + s + sp);
+    const double s = Typing(*form.Edit1, kKeys);
+    state.SetIterationTime(h + s);
     hidden += h;
     shown += s;
-    hiddenPainted += hp;
-    shownPainted += sp;
   }
   const double keystrokes = 2.0 * kKeys * static_cast<double>(state.iterations());
   state.counters["us_keystroke"] = hidden / keystrokes * 1e6;
   state.counters["us_keystroke_sheet"] = shown / keystrokes * 1e6;
-  state.counters["us_keystroke_repaint"] = hiddenPainted / keystrokes * 1e6;
-  state.counters["us_keystroke_repaint_sheet"] = shownPainted / keystrokes * 1e6;
   state.counters["ratio"] = (shown - hidden) / hidden;
-  state.counters["ratio_with_repaint"] = (shownPainted - hiddenPainted) / hiddenPainted;
 }
 BENCHMARK(BM_SheetPerKeystroke)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 

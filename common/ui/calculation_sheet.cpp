@@ -13,6 +13,9 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
@@ -56,6 +59,7 @@ CalculationSheet::CalculationSheet(QWidget* mainWindow, QTabWidget* tabs, SheetO
   text_->setFont(DefaultFace(16));
   text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   text_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  text_->setUndoRedoEnabled(false);
 
   auto* print = new QPushButton(QStringLiteral("Печать…"), this);
   print->setObjectName(QStringLiteral("PrintSheet"));
@@ -81,6 +85,9 @@ CalculationSheet::CalculationSheet(QWidget* mainWindow, QTabWidget* tabs, SheetO
   connect(showAction_, &QAction::triggered, this, &CalculationSheet::Open);
   mainWindow_->addAction(showAction_);
 
+  changed_.setSingleShot(true);
+  changed_.setInterval(0);
+  connect(&changed_, &QTimer::timeout, this, &CalculationSheet::Refresh);
   for (int tab = 0; tab < tabs_->count(); ++tab) Follow(tabs_->widget(tab));
   connect(tabs_, &QTabWidget::currentChanged, this, &CalculationSheet::Refresh);
   mainWindow_->installEventFilter(this);
@@ -112,21 +119,38 @@ void CalculationSheet::Refresh() {
   if (!isVisible()) return;
   const int tab = tabs_->currentIndex();
   setWindowTitle(QStringLiteral("Ход расчета") + kDash + tabs_->tabText(tab));
-  QString sheet;
+  QStringList lines;
   for (const std::string& line : sheetOf_(tab)) {
-    if (!sheet.isEmpty()) sheet += u'\n';
-    sheet += QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    lines += QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
   }
-  // An unchanged sheet keeps its selection; a changed one keeps the place the reader was at.
-  if (sheet == text_->toPlainText()) return;
-  const int scrolled = text_->verticalScrollBar()->value();
-  text_->setPlainText(sheet);
-  text_->verticalScrollBar()->setValue(scrolled);
+  Show(lines);
+}
+
+// A keystroke changes a few lines of a sheet, and laying out the text is most of the cost of
+// showing it: only the lines that differ are replaced. The others keep their layout, and the
+// reader's place and selection stay.
+void CalculationSheet::Show(const QStringList& lines) {
+  if (lines == shown_) return;
+  if (lines.size() != shown_.size()) {
+    const int scrolled = text_->verticalScrollBar()->value();
+    text_->setPlainText(lines.join(u'\n'));
+    text_->verticalScrollBar()->setValue(scrolled);
+  } else {
+    QTextDocument& document = *text_->document();
+    for (int i = 0; i < lines.size(); ++i) {
+      if (lines[i] == shown_[i]) continue;
+      // One edit per line, so that the layout redoes that line alone.
+      QTextCursor cursor(document.findBlockByNumber(i));
+      cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+      cursor.insertText(lines[i]);
+    }
+  }
+  shown_ = lines;
 }
 
 void CalculationSheet::Follow(QWidget* page) {
   const auto onChange = [this, page] {
-    if (tabs_->currentWidget() == page) Refresh();
+    if (tabs_->currentWidget() == page && isVisible()) changed_.start();
   };
   for (QLineEdit* field : page->findChildren<QLineEdit*>()) {
     // An editable list's own text field is followed through the list.
@@ -138,10 +162,7 @@ void CalculationSheet::Follow(QWidget* page) {
     connect(list, &QComboBox::currentTextChanged, this, onChange);
   }
   for (QRadioButton* option : page->findChildren<QRadioButton*>()) {
-    // Of the two buttons a switch changes, the one turned on calls once for both.
-    connect(option, &QRadioButton::toggled, this, [onChange](bool on) {
-      if (on) onChange();
-    });
+    connect(option, &QRadioButton::toggled, this, onChange);
   }
 }
 

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -47,7 +49,10 @@ class CalculationSheet : public QWidget {
   void Open();
   // Recomputes the sheet of the current tab; nothing is done while the sheet is hidden.
   void Refresh();
-  // Calls Refresh whenever an input of `page` changes while it is the current tab.
+  void Show(const QStringList& lines);
+  // Refreshes the sheet once the event loop is free again, whenever an input of `page` changes
+  // while it is the current tab: the field shows the key first, and a burst of changes (a
+  // paste, a key held down, a switch of two radio buttons) costs one refresh.
   void Follow(QWidget* page);
   // Beside the main window, inside the screen's available area.
   void Place();
@@ -57,6 +62,8 @@ class CalculationSheet : public QWidget {
   SheetOf sheetOf_;
   QAction* showAction_;
   QPlainTextEdit* text_;
+  QStringList shown_;  // the lines of the sheet as shown
+  QTimer changed_;
   bool placed_ = false;
 };
 

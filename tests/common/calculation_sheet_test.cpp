@@ -34,7 +34,9 @@ namespace {
 
 using common::CalculationSheet;
 
+// The sheet as shown once the event loop has taken the last change.
 QString SheetText(const CalculationSheet& sheet) {
+  QApplication::processEvents();
   return sheet.findChild<QPlainTextEdit*>("SheetText")->toPlainText();
 }
 
