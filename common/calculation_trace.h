@@ -25,8 +25,9 @@ class CalculationTrace {
   // «Расчет»: a step is begun with its symbol and formula, in symbols and with the numbers put
   // in, and ended with its value and unit. A fault between the two is the step's own.
   void BeginStep(std::string formula);
-  // As above, for a step that divides: a fault names the divisor with its value.
-  void BeginStep(std::string formula, std::string divisor);
+  // As above, for a step that can fault on one value (a divisor, a logarithm's argument): a
+  // division by zero or an invalid operation names it («s = 0: деление на ноль»).
+  void BeginStep(std::string formula, std::string culprit);
   void EndStep(std::string_view valueAndUnit);
 
   // «Результат»: exactly the lines the calculation returns.
@@ -38,6 +39,11 @@ class CalculationTrace {
   // error box shows.
   void SetFault(const std::exception& error);
 
+  // Reads an input field's text as every calculation does and puts the field on the sheet: its
+  // caption, the text as typed and the number it goes in as, told apart where the text does not
+  // read cleanly. A number too large for a double is recorded and ends the calculation.
+  double ReadInput(std::string_view caption, std::string_view text);
+
   // The finished sheet, UTF-8, one string per line.
   std::vector<std::string> Lines() const;
 
@@ -48,7 +54,7 @@ class CalculationTrace {
   std::vector<std::string> tableValues_;
   std::vector<std::string> steps_;
   std::string pendingStep_;
-  std::string pendingDivisor_;
+  std::string pendingCulprit_;
   bool stepPending_ = false;
   std::vector<std::string> result_;
   bool hasResult_ = false;
@@ -59,6 +65,19 @@ class CalculationTrace {
 // The message as the error box shows it: a full stop is added after a letter or a digit (after
 // every character that sorts after the full stop), none after ".", " ", "\"", "," or ")".
 std::string ErrorMessageText(std::string_view message);
+
+// Reads an input field; with a trace the field also goes on the sheet.
+inline double ReadInput(std::string_view caption, std::string_view text, CalculationTrace* trace) {
+  return trace ? trace->ReadInput(caption, text) : ReadNumber(text);
+}
+
+// An intermediate value on the sheet: six significant digits, the decimal separator given, no
+// grouping and no trailing zeros («67,7878», «2500»); beyond the fixed range a power of ten
+// («1,5·10^20»).
+std::string SheetNumber(long double value, const Separators& separators);
+
+// Strength tables give kgf/cm2; the sheet shows MPa beside them.
+inline constexpr double kMegapascalsPerKgfCm2 = 0.0981;
 
 // Runs a calculation's body; with a trace, a fault is recorded on the sheet before it goes on
 // to the caller unchanged.

@@ -1,7 +1,9 @@
 #include "rebarcalc/running_metres.h"
 
 #include "common/extended.h"
+#include "common/history_warnings.h"
 #include "rebarcalc/catalogue.h"
+#include "rebarcalc/sheet.h"
 
 namespace rebarcalc {
 
@@ -12,30 +14,67 @@ using common::Ext;
 std::string RunningMetres(std::string_view stockLength, std::string_view area,
                           std::string_view pitch, std::string_view diameter, std::string_view lap,
                           int directionCount, const common::Separators& separators,
-                          common::CalculationTrace* /*trace*/) {
-  const Ext lr = common::ReadNumber(stockLength);  // mm
-  const Ext a = common::ReadNumber(area);          // m2
-  const Ext s = common::ReadNumber(pitch);         // mm
-  const double d = common::ReadNumber(diameter);   // mm
-  const Ext k = common::ReadNumber(lap);           // diameters
-  const double massPerMetre = RequireRebar(d, diameter).MassPerMetre;
+                          common::CalculationTrace* trace) {
+  return common::Traced(trace, [&] {
+    if (trace) {
+      StartSheet(*trace, "Погонные метры");
+      trace->AddInput(std::string("Направления: ").append(directionCount == 1 ? "1 (X)" : "2(XY)"));
+    }
+    const Ext lr = common::ReadInput("Длина проката (мм)", stockLength, trace);  // mm
+    const Ext a = common::ReadInput("Площадь (кв.м)", area, trace);              // m2
+    const Ext s = common::ReadInput("Шаг арматуры (мм)", pitch, trace);          // mm
+    const double d = common::ReadInput("Диаметр (мм)", diameter, trace);         // mm
+    const Ext k = common::ReadInput("Перехлест (d арм)", lap, trace);            // diameters
+    const auto number = [&](Ext x) { return common::SheetNumber(x.value(), separators); };
+    if (trace) AddCatalogueRow(*trace, diameter, FindRebar(d), "нет в сортаменте", separators);
+    const double massPerMetre = RequireRebar(d, diameter).MassPerMetre;
 
-  const Ext withoutLaps = Ext(1000) / s * a;
-  const Ext stockBars = withoutLaps / (lr / 1000);
-  const Ext lapLength = Ext(d) * k / 1000;
-  const Ext laps = stockBars * lapLength;
-  const double metres = common::Store((withoutLaps + laps) * directionCount);
-  const double total = common::Store(Ext(metres) * massPerMetre);
+    if (trace)
+      trace->BeginStep("X = 1000/s·A = 1000/" + number(s) + "·" + number(a), "s = " + number(s));
+    const Ext withoutLaps = Ext(1000) / s * a;
+    if (trace) {
+      trace->EndStep(number(withoutLaps) + " м");
+      trace->BeginStep("X/(Lr/1000) = " + number(withoutLaps) + "/(" + number(lr) + "/1000)",
+                       "Lr/1000 = " + number(lr / 1000));
+    }
+    const Ext stockBars = withoutLaps / (lr / 1000);
+    if (trace) {
+      trace->EndStep(number(stockBars) + " шт");
+      trace->BeginStep("d·k/1000 = " + number(d) + "·" + number(k) + "/1000");
+    }
+    const Ext lapLength = Ext(d) * k / 1000;
+    if (trace) {
+      trace->EndStep(number(lapLength) + " м");
+      trace->BeginStep("X/(Lr/1000)·(d·k/1000) = " + number(stockBars) + "·" + number(lapLength));
+    }
+    const Ext laps = stockBars * lapLength;
+    if (trace) {
+      trace->EndStep(number(laps) + " м");
+      trace->BeginStep("M = (X + X/(Lr/1000)·(d·k/1000))·c = (" + number(withoutLaps) + " + " +
+                       number(laps) + ")·" + std::to_string(directionCount));
+    }
+    const double metres = common::Store((withoutLaps + laps) * directionCount);
+    if (trace) {
+      trace->EndStep(common::FormatNumber(metres, 0, 3, separators) + " м");
+      trace->BeginStep("mt = M·q = " + number(metres) + "·" + number(massPerMetre));
+    }
+    const double total = common::Store(Ext(metres) * massPerMetre);
 
-  return std::string("Диаметр")
-      .append(diameter)
-      .append("мм, длина ")
-      .append(common::FormatNumber(metres, 5, 3, separators))
-      .append(" м.пог., вес 1-го м. ")
-      .append(common::FormatNumber(massPerMetre, 5, 3, separators))
-      .append(" кг, общий вес ")
-      .append(common::FormatNumber(total, 5, 2, separators))
-      .append(" кг");
+    std::string line = std::string("Диаметр")
+                           .append(diameter)
+                           .append("мм, длина ")
+                           .append(common::FormatNumber(metres, 5, 3, separators))
+                           .append(" м.пог., вес 1-го м. ")
+                           .append(common::FormatNumber(massPerMetre, 5, 3, separators))
+                           .append(" кг, общий вес ")
+                           .append(common::FormatNumber(total, 5, 2, separators))
+                           .append(" кг");
+    if (trace) {
+      trace->EndStep(common::FormatNumber(total, 0, 2, separators) + " кг");
+      trace->SetResult(common::OneLineEntry(line, {stockLength, area, pitch, diameter, lap}));
+    }
+    return line;
+  });
 }
 
 }  // namespace rebarcalc

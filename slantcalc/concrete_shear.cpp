@@ -1,6 +1,9 @@
 #include "slantcalc/concrete_shear.h"
 
 #include "common/extended.h"
+#include "common/history_warnings.h"
+#include "slantcalc/input_warnings.h"
+#include "slantcalc/sheet.h"
 #include "slantcalc/strength_tables.h"
 
 namespace slantcalc {
@@ -22,29 +25,69 @@ using common::Ext;
 std::vector<std::string> ConcreteShear(std::string_view concreteClass, std::string_view width,
                                        std::string_view h0, ElementKind kind,
                                        const common::Separators& separators,
-                                       common::CalculationTrace* /*trace*/) {
-  const double concrete = common::ReadNumber(concreteClass);
-  const Ext b = common::ReadNumber(width);
-  const Ext depth = common::ReadNumber(h0);
-  const Ext rbt = RequireStrength(FindRbt(concrete), kNoConcreteClass);
-  const ShearCoefficients k = CoefficientsOf(kind);
+                                       common::CalculationTrace* trace) {
+  return common::Traced(trace, [&] {
+    const bool slab = kind == ElementKind::SolidSlab;
+    if (trace) {
+      StartSheet(*trace, "Без арматуры");
+      trace->AddInput(
+          std::string("Вид элемента: ").append(slab ? "Сплошные плиты" : "Балки, ребра плит"));
+    }
+    const double concrete = common::ReadInput("Класс бетона B", concreteClass, trace);
+    const Ext b = common::ReadInput("Ширина (см)", width, trace);
+    const Ext depth = common::ReadInput("h0 (см)", h0, trace);
+    const std::optional<double> concreteStrength = FindRbt(concrete);
+    const ShearCoefficients k = CoefficientsOf(kind);
+    const auto n = [&](Ext x) { return common::SheetNumber(x.value(), separators); };
+    if (trace) {
+      AddStrength(*trace, "Rbt", "бетон класса B", concreteClass, concreteStrength,
+                  "класс бетона не выбран", separators);
+      trace->AddTableValue(
+          "k1 = " + n(k.atSupportFace) + " у грани опоры, k2 = " + n(k.atEndOfSection) +
+          " в конце сечения 2h0 (" + (slab ? "сплошные плиты" : "балки, ребра плит") + ")");
+    }
+    const Ext rbt = RequireStrength(concreteStrength, kNoConcreteClass);
 
-  const double atSupportFace = common::Store(Ext(k.atSupportFace) * rbt * b * depth);
+    if (trace) {
+      trace->BeginStep("Q1 = k1·Rbt·b·h0 = " + n(k.atSupportFace) + "·" + n(rbt) + "·" + n(b) +
+                       "·" + n(depth));
+    }
+    const double atSupportFace = common::Store(Ext(k.atSupportFace) * rbt * b * depth);
+    const std::string atSupportFaceText = common::FormatNumber(atSupportFace, 3, 1, separators);
+    if (trace) trace->EndStep(atSupportFaceText + " кг");
 
-  // Evaluated as h0^2 * (k2 Rbt b) / (2 h0), not simplified: h0 = 0 is 0/0 here.
-  const Ext depthSquared = depth * depth;
-  const Ext concreteTerm = Ext(k.atEndOfSection) * rbt * b;
-  const Ext product = depthSquared * concreteTerm;
-  const Ext sectionLength = Ext(2) * depth;
-  const double atEndOfSection = common::Store(product / sectionLength);
+    // Evaluated as h0^2 * (k2 Rbt b) / (2 h0), not simplified: h0 = 0 is 0/0 here.
+    if (trace) trace->BeginStep("h0^2 = h0·h0 = " + n(depth) + "·" + n(depth));
+    const Ext depthSquared = depth * depth;
+    if (trace) trace->EndStep(n(depthSquared) + " см2");
+    if (trace) trace->BeginStep("k2·Rbt·b = " + n(k.atEndOfSection) + "·" + n(rbt) + "·" + n(b));
+    const Ext concreteTerm = Ext(k.atEndOfSection) * rbt * b;
+    if (trace) trace->EndStep(n(concreteTerm) + " кг/см");
+    if (trace) trace->BeginStep("h0^2·k2·Rbt·b = " + n(depthSquared) + "·" + n(concreteTerm));
+    const Ext product = depthSquared * concreteTerm;
+    if (trace) trace->EndStep(n(product) + " кг·см");
+    if (trace) trace->BeginStep("2·h0 = 2·" + n(depth));
+    const Ext sectionLength = Ext(2) * depth;
+    if (trace) trace->EndStep(n(sectionLength) + " см");
+    if (trace) {
+      trace->BeginStep("Q2 = h0^2·k2·Rbt·b/(2·h0) = " + n(product) + "/" + n(sectionLength),
+                       "2·h0 = " + n(sectionLength));
+    }
+    const double atEndOfSection = common::Store(product / sectionLength);
+    const std::string atEndOfSectionText = common::FormatNumber(atEndOfSection, 3, 1, separators);
 
-  return {
-      "максимальная поперечная сила у грани опоры " +
-          common::FormatNumber(atSupportFace, 3, 1, separators) + "кг",
-      "максимальная поперечная сила в конце сечения (2h0) " +
-          common::FormatNumber(atEndOfSection, 3, 1, separators) + "кг",
-      "",
-  };
+    std::vector<std::string> lines{
+        "максимальная поперечная сила у грани опоры " + atSupportFaceText + "кг",
+        "максимальная поперечная сила в конце сечения (2h0) " + atEndOfSectionText + "кг",
+        "",
+    };
+    lines = common::WithWarnings(std::move(lines), InputWarnings({}, {width, h0}));
+    if (trace) {
+      trace->EndStep(atEndOfSectionText + " кг");
+      trace->SetResult(lines);
+    }
+    return lines;
+  });
 }
 
 }  // namespace slantcalc

@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "common/extended.h"
+#include "common/history_warnings.h"
 #include "slantcalc/code_limits.h"
+#include "slantcalc/input_warnings.h"
+#include "slantcalc/sheet.h"
 #include "slantcalc/strength_tables.h"
 
 namespace slantcalc {
@@ -31,6 +34,37 @@ std::string StripLimitText(double limit, const common::Separators& separators) {
          "·Rb·b·h0 = " + common::FormatNumber(limit, 3, 1, separators) + " кг";
 }
 
+// The strip's ceiling on the sheet, checked against `force` («Q = 19 316,9 кг»): its formula
+// with the numbers put in, and whether it holds; without a concrete class, that it needs one.
+void AddStripCheck(common::CalculationTrace& trace, const std::string& force, bool exceeds,
+                   double concreteClass, Ext b, Ext depth, std::optional<double> limit,
+                   const common::Separators& separators) {
+  const std::string symbols = common::FormatNumber(kStripFactor, 3, 1, separators) + "·Rb·b·h0";
+  std::string line = "Бетонная полоса между наклонными сечениями: ";
+  const std::optional<double> rb = FindRb(concreteClass);
+  if (!rb) {
+    trace.AddCheck(line.append(symbols).append(": для проверки нужен класс бетона, он не выбран"));
+    return;
+  }
+  const auto n = [&](Ext x) { return common::SheetNumber(x.value(), separators); };
+  const std::string numbers = common::FormatNumber(kStripFactor, 3, 1, separators) + "·" + n(*rb) +
+                              "·" + n(b) + "·" + n(depth);
+  if (!limit) {
+    trace.AddCheck(line.append(symbols).append(" = ").append(numbers).append(
+        ": предел не положителен, проверка не проводится"));
+    return;
+  }
+  trace.AddCheck(line.append(force)
+                     .append(exceeds ? " > " : " <= ")
+                     .append(symbols)
+                     .append(" = ")
+                     .append(numbers)
+                     .append(" = ")
+                     .append(common::FormatNumber(*limit, 3, 1, separators))
+                     .append(" кг")
+                     .append(CheckVerdict(!exceeds)));
+}
+
 }  // namespace
 
 // Q = sqrt(h0^2 * (8 Rbt b) * (Rsw A / s)) checks a section; solved for A it selects the
@@ -40,82 +74,154 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
                                       std::string_view step, std::string_view areaOrForce,
                                       std::string_view width, std::string_view h0, SectionMode mode,
                                       const common::Separators& separators,
-                                      common::CalculationTrace* /*trace*/) {
-  const double concrete = common::ReadNumber(concreteClass);
-  const double rebar = common::ReadNumber(rebarClass);
-  const Ext s = common::ReadNumber(step);
-  const Ext given = common::ReadNumber(areaOrForce);
-  const Ext b = common::ReadNumber(width);
-  const Ext depth = common::ReadNumber(h0);
-  // With nothing picked the strength counts as 0: the check gives 0, the selection divides by 0.
-  const Ext rbt = FindRbt(concrete).value_or(0);
-  const Ext rsw = FindRsw(rebar).value_or(0);
-  const std::optional<double> stripLimit = StripLimit(concrete, b, depth);
+                                      common::CalculationTrace* trace) {
+  return common::Traced(trace, [&] {
+    const bool check = mode == SectionMode::Check;
+    if (trace) {
+      StartSheet(*trace, "Хомуты");
+      trace->AddInput(
+          std::string("Режим работы: ").append(check ? "проверка сечения" : "подбор сечения"));
+    }
+    const double concrete = common::ReadInput("Класс бетона B", concreteClass, trace);
+    const double rebar = common::ReadInput("Класс арматуры A", rebarClass, trace);
+    const Ext s = common::ReadInput("Шаг (см)", step, trace);
+    const Ext given =
+        common::ReadInput(check ? "Площадь (см2)" : "Поперечная сила (кг)", areaOrForce, trace);
+    const Ext b = common::ReadInput("Ширина сечения (см)", width, trace);
+    const Ext depth = common::ReadInput("h0 (см)", h0, trace);
+    // With nothing picked the strength counts as 0: the check gives 0, the selection divides by 0.
+    const std::optional<double> concreteStrength = FindRbt(concrete);
+    const std::optional<double> rebarStrength = FindRsw(rebar);
+    const Ext rbt = concreteStrength.value_or(0);
+    const Ext rsw = rebarStrength.value_or(0);
+    const std::optional<double> stripLimit = StripLimit(concrete, b, depth);
+    const auto warnings = [&] {
+      return InputWarnings({!concreteStrength, !rebarStrength}, {step, areaOrForce, width, h0});
+    };
 
-  const std::string header = std::string("Класс бетона В")
-                                 .append(concreteClass)
-                                 .append(" Класс арматуры А")
-                                 .append(rebarClass);
+    const auto n = [&](Ext x) { return common::SheetNumber(x.value(), separators); };
+    if (trace) {
+      AddStrength(*trace, "Rbt", "бетон класса B", concreteClass, concreteStrength,
+                  "класс бетона не выбран, принимается 0", separators);
+      AddStrength(*trace, "Rsw", "арматура класса A", rebarClass, rebarStrength,
+                  "класс арматуры не выбран, принимается 0", separators);
+      AddStrength(*trace, "Rb", "бетон класса B", concreteClass, FindRb(concrete),
+                  "класс бетона не выбран", separators);
+    }
 
-  if (mode == SectionMode::Check) {
-    const Ext depthSquared = depth * depth;
-    const Ext concreteTerm = Ext(8) * rbt * b;
-    const Ext product = depthSquared * concreteTerm;
-    const Ext stirrupTerm = rsw * given / s;
-    const double force = common::Store(common::Sqrt(product * stirrupTerm));
+    const std::string header = std::string("Класс бетона В")
+                                   .append(concreteClass)
+                                   .append(" Класс арматуры А")
+                                   .append(rebarClass);
+
+    // h0^2 * (8 Rbt b), in both modes; the selection squares its force first.
+    const auto concreteProduct = [&] {
+      if (trace) trace->BeginStep("h0^2 = h0·h0 = " + n(depth) + "·" + n(depth));
+      const Ext depthSquared = depth * depth;
+      if (trace) trace->EndStep(n(depthSquared) + " см2");
+      if (trace) trace->BeginStep("8·Rbt·b = 8·" + n(rbt) + "·" + n(b));
+      const Ext concreteTerm = Ext(8) * rbt * b;
+      if (trace) trace->EndStep(n(concreteTerm) + " кг/см");
+      if (trace) {
+        trace->BeginStep("h0^2·8·Rbt·b = " + n(depthSquared) + "·" + n(concreteTerm));
+      }
+      const Ext product = depthSquared * concreteTerm;
+      if (trace) trace->EndStep(n(product) + " кг·см");
+      return product;
+    };
+
+    if (check) {
+      const Ext product = concreteProduct();
+      if (trace) {
+        trace->BeginStep("qsw = Rsw·A/s = " + n(rsw) + "·" + n(given) + "/" + n(s), "s = " + n(s));
+      }
+      const Ext stirrupTerm = rsw * given / s;
+      if (trace) trace->EndStep(n(stirrupTerm) + " кг/см");
+      if (trace) {
+        trace->BeginStep("Q = sqrt(h0^2·8·Rbt·b·qsw) = sqrt(" + n(product) + "·" + n(stirrupTerm) +
+                         ")");
+      }
+      const double force = common::Store(common::Sqrt(product * stirrupTerm));
+      if (trace) trace->EndStep(common::FormatNumber(force, 3, 1, separators) + " кг");
+      const bool exceedsStrip = stripLimit && force > *stripLimit;
+      std::vector<std::string> lines{
+          std::string(header)
+              .append("C1, ")
+              .append("площадь ")
+              .append(areaOrForce)
+              .append(" см2,")
+              .append(" шаг ")
+              .append(step)
+              .append("см,")
+              .append(" сечение ")
+              .append(width)
+              .append("x")
+              .append(h0),
+          "Поперечная сила   " + common::FormatNumber(force, 3, 1, separators) + " кг",
+      };
+      if (exceedsStrip) {
+        lines.push_back(kWarning + StripLimitText(*stripLimit, separators));
+      }
+      lines.emplace_back();
+      lines = common::WithWarnings(std::move(lines), warnings());
+      if (trace) {
+        AddStripCheck(*trace, "Q = " + common::FormatNumber(force, 3, 1, separators) + " кг",
+                      exceedsStrip, concrete, b, depth, stripLimit, separators);
+        trace->SetResult(lines);
+      }
+      return lines;
+    }
+
+    if (trace) trace->BeginStep("Q^2 = Q·Q = " + n(given) + "·" + n(given));
+    const Ext forceSquared = given * given;
+    if (trace) trace->EndStep(n(forceSquared) + " кг2");
+    const Ext product = concreteProduct();
+    if (trace) {
+      trace->BeginStep("Q^2/(h0^2·8·Rbt·b) = " + n(forceSquared) + "/" + n(product),
+                       "h0^2·8·Rbt·b = " + n(product));
+    }
+    const Ext ratio = forceSquared / product;
+    if (trace) trace->EndStep(n(ratio) + " кг/см");
+    if (trace) trace->BeginStep("Q^2/(h0^2·8·Rbt·b)·s = " + n(ratio) + "·" + n(s));
+    const Ext perStep = ratio * s;
+    if (trace) trace->EndStep(n(perStep) + " кг");
+    if (trace)
+      trace->BeginStep("A = " + n(perStep) + "/Rsw = " + n(perStep) + "/" + n(rsw),
+                       "Rsw = " + n(rsw));
+    const double area = common::Store(perStep / rsw);
+    if (trace) trace->EndStep(common::FormatNumber(area, 3, 3, separators) + " см2");
     std::vector<std::string> lines{
         std::string(header)
-            .append("C1, ")
-            .append("площадь ")
-            .append(areaOrForce)
-            .append(" см2,")
-            .append(" шаг ")
+            .append("C1 ")
+            .append(", шаг ")
             .append(step)
-            .append("см,")
-            .append(" сечение ")
+            .append("см, ")
+            .append("сечение ")
             .append(width)
             .append("x")
-            .append(h0),
-        "Поперечная сила   " + common::FormatNumber(force, 3, 1, separators) + " кг",
+            .append(h0)
+            .append(" Поперечная сила ")
+            .append(areaOrForce)
+            .append("кг"),
+        "Площадь сечения хомутов " + common::FormatNumber(area, 3, 3, separators) + " см2",
     };
-    if (stripLimit && force > *stripLimit) {
-      lines.push_back(kWarning + StripLimitText(*stripLimit, separators));
+    // More stirrups cannot help a force that crushes the strip itself.
+    const bool exceedsStrip = stripLimit && std::fabs(given.value()) > *stripLimit;
+    if (exceedsStrip) {
+      lines.push_back(std::string(kWarning)
+                          .append("сила ")
+                          .append(StripLimitText(*stripLimit, separators))
+                          .append(", хомуты не помогут"));
     }
     lines.emplace_back();
+    lines = common::WithWarnings(std::move(lines), warnings());
+    if (trace) {
+      AddStripCheck(*trace, "|Q| = " + n(std::fabs(given.value())) + " кг", exceedsStrip, concrete,
+                    b, depth, stripLimit, separators);
+      trace->SetResult(lines);
+    }
     return lines;
-  }
-
-  const Ext forceSquared = given * given;
-  const Ext depthSquared = depth * depth;
-  const Ext concreteTerm = Ext(8) * rbt * b;
-  const Ext product = depthSquared * concreteTerm;
-  const Ext ratio = forceSquared / product;
-  const Ext perStep = ratio * s;
-  const double area = common::Store(perStep / rsw);
-  std::vector<std::string> lines{
-      std::string(header)
-          .append("C1 ")
-          .append(", шаг ")
-          .append(step)
-          .append("см, ")
-          .append("сечение ")
-          .append(width)
-          .append("x")
-          .append(h0)
-          .append(" Поперечная сила ")
-          .append(areaOrForce)
-          .append("кг"),
-      "Площадь сечения хомутов " + common::FormatNumber(area, 3, 3, separators) + " см2",
-  };
-  // More stirrups cannot help a force that crushes the strip itself.
-  if (stripLimit && std::fabs(given.value()) > *stripLimit) {
-    lines.push_back(std::string(kWarning)
-                        .append("сила ")
-                        .append(StripLimitText(*stripLimit, separators))
-                        .append(", хомуты не помогут"));
-  }
-  lines.emplace_back();
-  return lines;
+  });
 }
 
 }  // namespace slantcalc

@@ -66,10 +66,15 @@ CalculationSheet::CalculationSheet(QWidget* mainWindow, QTabWidget* tabs, SheetO
   auto* pdf = new QPushButton(QStringLiteral("Сохранить в PDF…"), this);
   pdf->setObjectName(QStringLiteral("SaveSheetAsPdf"));
   for (QPushButton* button : {print, pdf}) button->setAutoDefault(false);
-  connect(print, &QPushButton::clicked, this,
-          [this] { RunGuarded([this] { PrintText(*text_, Subject()); }); });
-  connect(pdf, &QPushButton::clicked, this,
-          [this] { RunGuarded([this] { SaveTextAsPdf(*text_, Subject(), windowTitle()); }); });
+  // A change not yet shown goes on paper too.
+  connect(print, &QPushButton::clicked, this, [this] {
+    Refresh();
+    RunGuarded([this] { PrintText(*text_, Subject()); });
+  });
+  connect(pdf, &QPushButton::clicked, this, [this] {
+    Refresh();
+    RunGuarded([this] { SaveTextAsPdf(*text_, Subject(), windowTitle()); });
+  });
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -188,7 +193,12 @@ std::vector<std::string> TracedSheet(
   } catch (const std::exception&) {
     // The calculation has ended the sheet with the fault at its step.
   }
-  return trace.Lines();
+  std::vector<std::string> lines = trace.Lines();
+  // A fault before the calculation began (a choice the tab still needs) leaves the heading empty.
+  const auto said = std::find_if(lines.begin(), lines.end(),
+                                 [](const std::string& line) { return !line.empty(); });
+  lines.erase(lines.begin(), said);
+  return lines;
 }
 
 }  // namespace common

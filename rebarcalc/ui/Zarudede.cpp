@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QTabBar>
 #include <algorithm>
+#include <functional>
 
 #include "common/ui/controls.h"
 #include "common/ui/history_actions.h"
@@ -80,13 +81,14 @@ void TForm1::SaveLog(common::HistoryLog* log) {
   common::SaveFrom(*SaveDialog1, *log);
 }
 
-void TForm1::AppendResult(common::HistoryLog* log, const std::string& line) {
-  log->AppendLine(line);
-  log->AppendEmptyLine();
+void TForm1::AppendEntry(common::HistoryLog* log, const std::vector<std::string>& entry) {
+  for (const std::string& line : entry) {
+    log->AppendLine(line);
+  }
 }
 
 std::vector<std::string> TForm1::SheetOf(int index) const {
-  using Calculation = std::string (TForm1::*)(common::CalculationTrace*) const;
+  using Calculation = std::function<void(const TForm1&, common::CalculationTrace*)>;
   // In the order of the tabs; the cover tab shows its two calculations one after the other.
   static const std::vector<Calculation> kCalculations[] = {
       {&TForm1::CalculateSingleCount},
@@ -96,10 +98,10 @@ std::vector<std::string> TForm1::SheetOf(int index) const {
       {&TForm1::CalculateSectionArea},
   };
   std::vector<std::string> sheet;
-  for (const Calculation calculation : kCalculations[index]) {
+  for (const Calculation& calculation : kCalculations[index]) {
     if (!sheet.empty()) sheet.emplace_back();
     const std::vector<std::string> part = common::TracedSheet(
-        [this, calculation](common::CalculationTrace& trace) { (this->*calculation)(&trace); });
+        [this, &calculation](common::CalculationTrace& trace) { calculation(*this, &trace); });
     sheet.insert(sheet.end(), part.begin(), part.end());
   }
   return sheet;

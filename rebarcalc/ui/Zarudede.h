@@ -43,14 +43,15 @@ class TForm1 : public QWidget {
   // «Ход расчета», hidden until asked for.
   common::CalculationSheet* Sheet;
 
-  // Each tab's calculation on the tab's current texts and options: the line its button appends or
-  // shows, and with a trace the steps of its sheet. The cover tab has two.
-  std::string CalculateSingleCount(common::CalculationTrace* trace = nullptr) const;
-  std::string CalculateSegment(common::CalculationTrace* trace = nullptr) const;
-  std::string CalculateRunningMetres(common::CalculationTrace* trace = nullptr) const;
+  // Each tab's calculation on the tab's current texts and options: the entry its button appends
+  // (or on the cover tab, the line it shows), and with a trace the steps of its sheet. The cover
+  // tab has two.
+  std::vector<std::string> CalculateSingleCount(common::CalculationTrace* trace = nullptr) const;
+  std::vector<std::string> CalculateSegment(common::CalculationTrace* trace = nullptr) const;
+  std::vector<std::string> CalculateRunningMetres(common::CalculationTrace* trace = nullptr) const;
   std::string CalculateCentreOffset(common::CalculationTrace* trace = nullptr) const;
   std::string CalculateCentreSpacing(common::CalculationTrace* trace = nullptr) const;
-  std::string CalculateSectionArea(common::CalculationTrace* trace = nullptr) const;
+  std::vector<std::string> CalculateSectionArea(common::CalculationTrace* trace = nullptr) const;
 
   // "Единичный счет": the mass of a number of bars.
   QGroupBox* GroupBox1;
@@ -232,8 +233,9 @@ class TForm1 : public QWidget {
   // The Open and Save buttons of every tab go through the window's shared dialogs.
   void OpenLog(common::HistoryLog* log);
   void SaveLog(common::HistoryLog* log);
-  // A finished result line and the empty line that sets it off from the next result.
-  static void AppendResult(common::HistoryLog* log, const std::string& line);
+  // A calculation's entry (common::OneLineEntry): the finished result line, a warning for each of
+  // its input texts that does not read cleanly, and the empty line that sets it off from the next.
+  static void AppendEntry(common::HistoryLog* log, const std::vector<std::string>& entry);
 
   // Arial 16 px for every label, edit, drop-down and button under `root`, as the designs set it.
   static void UseControlFont(QWidget* root);

@@ -133,10 +133,10 @@ TEST_F(CalculationSheetTest, FollowsTheTabAndEveryChangeOfItsInputs) {
   form.PageControl1->setCurrentWidget(form.TabSheet3);
   EXPECT_EQ(sheet.windowTitle(), "Ход расчета — Без арматуры");
   EXPECT_FALSE(SheetText(sheet).contains("Поперечная сила   19,316.9 кг"));
-  Type(form.Edit1, "0");  // an input of another tab changes nothing here
+  Type(form.Edit1, "5");  // an input of another tab changes nothing here
   form.PageControl1->setCurrentWidget(form.TabSheet1);
   EXPECT_EQ(sheet.windowTitle(), "Ход расчета — Хомуты");
-  EXPECT_TRUE(SheetText(sheet).contains("шаг 0см"));
+  EXPECT_TRUE(SheetText(sheet).contains("шаг 5см"));
 }
 
 TEST_F(CalculationSheetTest, AFaultEndsTheSheetAndAppendsNothing) {
@@ -167,9 +167,11 @@ TEST_F(CalculationSheetTest, CtrlROpensTheSheetOnTheCoverTabWhichHasNoHistory) {
   EXPECT_EQ(form.Edit12->text(), "12") << "the key typed nothing";
 
   // Both calculations of the tab, each waiting for its choice.
-  EXPECT_TRUE(SheetText(sheet).contains("Выберите вид элемента"));
-  EXPECT_TRUE(SheetText(sheet).contains("Выберите расположение стержней"));
+  EXPECT_TRUE(SheetText(sheet).startsWith("Расчет прерван: Выберите вид элемента.\n\n"
+                                          "Расчет прерван: Выберите расположение стержней."))
+      << SheetText(sheet).toStdString();
   form.RadioButton5->click();
+  EXPECT_TRUE(SheetText(sheet).contains("\nРезультат\n 18\n")) << SheetText(sheet).toStdString();
   EXPECT_FALSE(SheetText(sheet).contains("Выберите вид элемента"));
   EXPECT_TRUE(SheetText(sheet).contains("Выберите расположение стержней"));
   form.RadioButton18->click();
