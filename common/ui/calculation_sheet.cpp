@@ -28,7 +28,7 @@ namespace common {
 namespace {
 
 const QString kDash = QStringLiteral(" \u2014 ");
-constexpr QSize kStartSize{560, 480};
+constexpr QSize kStartSize{600, 680};
 
 // `wanted` moved, and shrunk where it must be, to lie wholly inside `area`.
 QRect Inside(QRect wanted, const QRect& area) {
