@@ -113,6 +113,12 @@ void CalculationSheet::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
+void CalculationSheet::changeEvent(QEvent* event) {
+  // After the application has read the new separators.
+  if (event->type() == QEvent::LocaleChange) changed_.start();
+  QWidget::changeEvent(event);
+}
+
 void CalculationSheet::Open() {
   if (!placed_) Place();
   show();

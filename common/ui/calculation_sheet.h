@@ -44,6 +44,8 @@ class CalculationSheet : public QWidget {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // The user's separators changed: the numbers show anew.
+  void changeEvent(QEvent* event) override;
 
  private:
   void Open();

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
+#include <QTextDocument>
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,10 +36,14 @@ namespace {
 
 using common::CalculationSheet;
 
-// The sheet as shown once the event loop has taken the last change.
+// The sheet as shown once the event loop has taken the last change, no-break spaces kept (the
+// plain-text export makes blanks of them).
 QString SheetText(const CalculationSheet& sheet) {
   QApplication::processEvents();
-  return sheet.findChild<QPlainTextEdit*>("SheetText")->toPlainText();
+  return sheet.findChild<QPlainTextEdit*>("SheetText")
+      ->document()
+      ->toRawText()
+      .replace(QChar::ParagraphSeparator, u'\n');
 }
 
 // One of the actions of a widget's context menu.
@@ -139,6 +145,27 @@ TEST_F(CalculationSheetTest, FollowsTheTabAndEveryChangeOfItsInputs) {
   EXPECT_TRUE(SheetText(sheet).contains("шаг 5см"));
 }
 
+TEST_F(CalculationSheetTest, CopiesItsTextAndShowsNewSeparatorsAtOnce) {
+  slantcalc::TForm1 form;
+  form.show();
+  form.Sheet->ShowAction()->trigger();
+  EnterWorkedExample(form);
+  auto* text = form.Sheet->findChild<QPlainTextEdit*>("SheetText");
+  EXPECT_TRUE(text->isReadOnly());
+  QApplication::processEvents();
+  text->selectAll();
+  text->copy();
+  EXPECT_TRUE(QApplication::clipboard()->text().contains("\nПоперечная сила   19,316.9 кг\n"))
+      << QApplication::clipboard()->text().toStdString();
+
+  common::SetRegionalSeparators({",", "\u00A0"});
+  QEvent changed(QEvent::LocaleChange);
+  QApplication::sendEvent(form.Sheet, &changed);
+  EXPECT_TRUE(SheetText(*form.Sheet).contains("Поперечная сила   19\u00A0316,9 кг"))
+      << SheetText(*form.Sheet).toStdString();
+  common::SetRegionalSeparators({".", ","});
+}
+
 TEST_F(CalculationSheetTest, AFaultEndsTheSheetAndAppendsNothing) {
   slantcalc::TForm1 form;
   form.show();
@@ -167,8 +194,9 @@ TEST_F(CalculationSheetTest, CtrlROpensTheSheetOnTheCoverTabWhichHasNoHistory) {
   EXPECT_EQ(form.Edit12->text(), "12") << "the key typed nothing";
 
   // Both calculations of the tab, each waiting for its choice.
-  EXPECT_TRUE(SheetText(sheet).startsWith("Расчет прерван: Выберите вид элемента.\n\n"
-                                          "Расчет прерван: Выберите расположение стержней."))
+  EXPECT_TRUE(
+      SheetText(sheet).startsWith("Расчет прерван: Выберите вид элемента.\n\n"
+                                  "Расчет прерван: Выберите расположение стержней."))
       << SheetText(sheet).toStdString();
   form.RadioButton5->click();
   EXPECT_TRUE(SheetText(sheet).contains("\nРезультат\n 18\n")) << SheetText(sheet).toStdString();
