@@ -27,31 +27,53 @@ void AppendSection(std::vector<std::string>& lines, const char* title,
 
 }  // namespace
 
-void CalculationTrace::SetHeading(std::string caption, std::string method) {
+void SheetText::AppendTo(std::string& line, const Separators& separators) const {
+  switch (kind_) {
+    case Kind::Text:
+      line.append(text_);
+      return;
+    case Kind::Number:
+      line.append(SheetNumber(number_, separators));
+      return;
+    case Kind::Printed:
+      line.append(FormatNumber(static_cast<double>(number_), 0, decimals_, separators));
+      return;
+  }
+}
+
+std::string CalculationTrace::Join(SheetLine pieces) const {
+  std::string line;
+  for (const SheetText& piece : pieces) piece.AppendTo(line, separators_);
+  return line;
+}
+
+void CalculationTrace::SetHeading(std::string caption, std::string method,
+                                  const Separators& separators) {
   caption_ = std::move(caption);
   method_ = std::move(method);
+  separators_ = separators;
 }
 
-void CalculationTrace::AddInput(std::string line) {
-  inputs_.push_back(std::move(line));
+void CalculationTrace::AddInput(SheetLine line) {
+  inputs_.push_back(Join(line));
 }
 
-void CalculationTrace::AddTableValue(std::string line) {
-  tableValues_.push_back(std::move(line));
+void CalculationTrace::AddTableValue(SheetLine line) {
+  tableValues_.push_back(Join(line));
 }
 
-void CalculationTrace::BeginStep(std::string formula) {
-  BeginStep(std::move(formula), {});
+void CalculationTrace::BeginStep(SheetLine formula) {
+  BeginStep(formula, {});
 }
 
-void CalculationTrace::BeginStep(std::string formula, std::string culprit) {
-  pendingStep_ = std::move(formula);
-  pendingCulprit_ = std::move(culprit);
+void CalculationTrace::BeginStep(SheetLine formula, SheetLine culprit) {
+  pendingStep_ = Join(formula);
+  pendingCulprit_ = Join(culprit);
   stepPending_ = true;
 }
 
-void CalculationTrace::EndStep(std::string_view valueAndUnit) {
-  steps_.push_back(pendingStep_.append(" = ").append(valueAndUnit));
+void CalculationTrace::EndStep(SheetLine valueAndUnit) {
+  steps_.push_back(pendingStep_.append(" = ").append(Join(valueAndUnit)));
   stepPending_ = false;
 }
 
@@ -60,8 +82,8 @@ void CalculationTrace::SetResult(std::vector<std::string> lines) {
   hasResult_ = true;
 }
 
-void CalculationTrace::AddCheck(std::string line) {
-  checks_.push_back(std::move(line));
+void CalculationTrace::AddCheck(SheetLine line) {
+  checks_.push_back(Join(line));
 }
 
 void CalculationTrace::SetFault(const std::exception& error) {

@@ -38,8 +38,8 @@ double ReadNumber(std::string_view text);
 // blanks only (the field then plainly shows that nothing was typed), the number a text that does
 // not read cleanly goes in as, or that the number is too large for any calculation.
 struct FieldReading {
-  enum class Kind { Clean, ReadsAs, TooLarge };
-  Kind kind = Kind::Clean;
+  enum class Kind { None, ReadsAs, TooLarge };
+  Kind kind = Kind::None;
   double value = 0;
   bool operator==(const FieldReading&) const = default;
 };

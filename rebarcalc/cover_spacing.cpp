@@ -12,26 +12,24 @@ using common::Ext;
 std::string BarCentreOffset(std::string_view diameter, double minCover,
                             const common::Separators& separators, common::CalculationTrace* trace) {
   return common::Traced(trace, [&] {
-    const auto number = [&](Ext x) { return common::SheetNumber(x.value(), separators); };
     if (trace) {
-      StartSheet(*trace, "Защитный слой — привязка центра");
-      trace->AddInput("Минимальная толщина защитного слоя (мм), по виду элемента: " +
-                      number(minCover));
+      StartSheet(*trace, "Защитный слой — привязка центра", separators);
+      trace->AddInput({"Минимальная толщина защитного слоя (мм), по виду элемента: ", minCover});
     }
     const double d = common::ReadInput("Диаметр (мм)", diameter, trace);
     if (trace) {
-      trace->BeginStep("c = наибольшее из d и минимальной толщины = max(" + number(d) + ", " +
-                       number(minCover) + ")");
+      trace->BeginStep(
+          {"c = наибольшее из d и минимальной толщины = max(", d, ", ", minCover, ")"});
     }
     const Ext cover = d > minCover ? d : minCover;
     if (trace) {
-      trace->EndStep(number(cover) + " мм");
-      trace->BeginStep("a = d/2 + c = " + number(d) + "/2 + " + number(cover));
+      trace->EndStep({cover, " мм"});
+      trace->BeginStep({"a = d/2 + c = ", d, "/2 + ", cover});
     }
     const double offset = common::Store(Ext(d) / 2 + cover);
     std::string result = common::FormatNumber(offset, 3, 0, separators);
     if (trace) {
-      trace->EndStep(common::FormatNumber(offset, 0, 0, separators) + " мм");
+      trace->EndStep({common::SheetText::Printed(offset, 0), " мм"});
       trace->SetResult({result});
     }
     return result;
@@ -43,24 +41,23 @@ std::string BarCentreSpacing(std::string_view diameter1, std::string_view diamet
                              double clearDistance, const common::Separators& separators,
                              common::CalculationTrace* trace) {
   return common::Traced(trace, [&] {
-    const auto number = [&](Ext x) { return common::SheetNumber(x.value(), separators); };
     if (trace) {
-      StartSheet(*trace, "Защитный слой — привязка центров");
-      trace->AddInput("Расстояние между стержнями в свету (мм), по расположению: " +
-                      number(clearDistance));
+      StartSheet(*trace, "Защитный слой — привязка центров", separators);
+      trace->AddInput(
+          {"Расстояние между стержнями в свету (мм), по расположению: ", clearDistance});
     }
     const Ext d1 = common::ReadInput("Диаметр №1", diameter1, trace);
     const Ext d2 = common::ReadInput("Диаметр №2", diameter2, trace);
-    if (trace) trace->BeginStep("d1/2 + d2/2 = " + number(d1) + "/2 + " + number(d2) + "/2");
+    if (trace) trace->BeginStep({"d1/2 + d2/2 = ", d1, "/2 + ", d2, "/2"});
     const Ext halves = d1 / 2 + d2 / 2;
     if (trace) {
-      trace->EndStep(number(halves) + " мм");
-      trace->BeginStep("e = d1/2 + d2/2 + s = " + number(halves) + " + " + number(clearDistance));
+      trace->EndStep({halves, " мм"});
+      trace->BeginStep({"e = d1/2 + d2/2 + s = ", halves, " + ", clearDistance});
     }
     const double spacing = common::Store(halves + clearDistance);
     std::string result = common::FormatNumber(spacing, 3, 0, separators);
     if (trace) {
-      trace->EndStep(common::FormatNumber(spacing, 0, 0, separators) + " мм");
+      trace->EndStep({common::SheetText::Printed(spacing, 0), " мм"});
       trace->SetResult({result});
     }
     return result;

@@ -17,46 +17,44 @@ std::string RunningMetres(std::string_view stockLength, std::string_view area,
                           common::CalculationTrace* trace) {
   return common::Traced(trace, [&] {
     if (trace) {
-      StartSheet(*trace, "Погонные метры");
-      trace->AddInput(std::string("Направления: ").append(directionCount == 1 ? "1 (X)" : "2(XY)"));
+      StartSheet(*trace, "Погонные метры", separators);
+      trace->AddInput({"Направления: ", directionCount == 1 ? "1 (X)" : "2(XY)"});
     }
     const Ext lr = common::ReadInput("Длина проката (мм)", stockLength, trace);  // mm
     const Ext a = common::ReadInput("Площадь (кв.м)", area, trace);              // m2
     const Ext s = common::ReadInput("Шаг арматуры (мм)", pitch, trace);          // mm
     const double d = common::ReadInput("Диаметр (мм)", diameter, trace);         // mm
     const Ext k = common::ReadInput("Перехлест (d арм)", lap, trace);            // diameters
-    const auto number = [&](Ext x) { return common::SheetNumber(x.value(), separators); };
     if (trace) AddCatalogueRow(*trace, diameter, FindRebar(d), "нет в сортаменте", separators);
     const double massPerMetre = RequireRebar(d, diameter).MassPerMetre;
 
-    if (trace)
-      trace->BeginStep("X = 1000/s·A = 1000/" + number(s) + "·" + number(a), "s = " + number(s));
+    if (trace) trace->BeginStep({"X = 1000/s·A = 1000/", s, "·", a}, {"s = ", s});
     const Ext withoutLaps = Ext(1000) / s * a;
     if (trace) {
-      trace->EndStep(number(withoutLaps) + " м");
-      trace->BeginStep("X/(Lr/1000) = " + number(withoutLaps) + "/(" + number(lr) + "/1000)",
-                       "Lr/1000 = " + number(lr / 1000));
+      trace->EndStep({withoutLaps, " м"});
+      trace->BeginStep({"X/(Lr/1000) = ", withoutLaps, "/(", lr, "/1000)"},
+                       {"Lr/1000 = ", lr / 1000});
     }
     const Ext stockBars = withoutLaps / (lr / 1000);
     if (trace) {
-      trace->EndStep(number(stockBars) + " шт");
-      trace->BeginStep("d·k/1000 = " + number(d) + "·" + number(k) + "/1000");
+      trace->EndStep({stockBars, " шт"});
+      trace->BeginStep({"d·k/1000 = ", d, "·", k, "/1000"});
     }
     const Ext lapLength = Ext(d) * k / 1000;
     if (trace) {
-      trace->EndStep(number(lapLength) + " м");
-      trace->BeginStep("X/(Lr/1000)·(d·k/1000) = " + number(stockBars) + "·" + number(lapLength));
+      trace->EndStep({lapLength, " м"});
+      trace->BeginStep({"X/(Lr/1000)·(d·k/1000) = ", stockBars, "·", lapLength});
     }
     const Ext laps = stockBars * lapLength;
     if (trace) {
-      trace->EndStep(number(laps) + " м");
-      trace->BeginStep("M = (X + X/(Lr/1000)·(d·k/1000))·c = (" + number(withoutLaps) + " + " +
-                       number(laps) + ")·" + std::to_string(directionCount));
+      trace->EndStep({laps, " м"});
+      trace->BeginStep({"M = (X + X/(Lr/1000)·(d·k/1000))·c = (", withoutLaps, " + ", laps, ")·",
+                        directionCount});
     }
     const double metres = common::Store((withoutLaps + laps) * directionCount);
     if (trace) {
-      trace->EndStep(common::FormatNumber(metres, 0, 3, separators) + " м");
-      trace->BeginStep("mt = M·q = " + number(metres) + "·" + number(massPerMetre));
+      trace->EndStep({common::SheetText::Printed(metres, 3), " м"});
+      trace->BeginStep({"mt = M·q = ", metres, "·", massPerMetre});
     }
     const double total = common::Store(Ext(metres) * massPerMetre);
 
@@ -70,7 +68,7 @@ std::string RunningMetres(std::string_view stockLength, std::string_view area,
                            .append(common::FormatNumber(total, 5, 2, separators))
                            .append(" кг");
     if (trace) {
-      trace->EndStep(common::FormatNumber(total, 0, 2, separators) + " кг");
+      trace->EndStep({common::SheetText::Printed(total, 2), " кг"});
       trace->SetResult(common::OneLineEntry(line, {stockLength, area, pitch, diameter, lap}));
     }
     return line;

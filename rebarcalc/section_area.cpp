@@ -15,26 +15,24 @@ std::string SectionArea(AreaMode mode, std::string_view firstInput, std::string_
     // By pitch the area is that of one metre of width: 1000 / pitch bars, not rounded.
     const bool byPitch = mode == AreaMode::ByPitch;
     if (trace) {
-      StartSheet(*trace, "Площадь сечения");
-      trace->AddInput(std::string("Режим: ").append(byPitch ? "шаг" : "количество"));
+      StartSheet(*trace, "Площадь сечения", separators);
+      trace->AddInput({"Режим: ", byPitch ? "шаг" : "количество"});
     }
     const Ext n = common::ReadInput(byPitch ? "Шаг (мм)" : "Количество (шт)", firstInput, trace);
     const double d = common::ReadInput("Диаметр (мм)", diameter, trace);
     // The field starts empty; the catalogue's message would name an empty diameter.
     if (diameter.empty()) {
-      if (trace) trace->AddTableValue("Сортамент: диаметр не указан");
+      if (trace) trace->AddTableValue({"Сортамент: диаметр не указан"});
       throw common::InputError("Не указан диаметр");
     }
-    const auto number = [&](Ext x) { return common::SheetNumber(x.value(), separators); };
     if (trace) AddCatalogueRow(*trace, diameter, FindRebar(d), "нет в сортаменте", separators);
     const Ext barArea = RequireRebar(d, diameter).BarArea;
 
     if (trace) {
       if (byPitch) {
-        trace->BeginStep("As = 1000/s·a = 1000/" + number(n) + "·" + number(barArea),
-                         "s = " + number(n));
+        trace->BeginStep({"As = 1000/s·a = 1000/", n, "·", barArea}, {"s = ", n});
       } else {
-        trace->BeginStep("As = a·n = " + number(barArea) + "·" + number(n));
+        trace->BeginStep({"As = a·n = ", barArea, "·", n});
       }
     }
     const double total = common::Store(byPitch ? Ext(1000) / n * barArea : barArea * n);
@@ -52,7 +50,7 @@ std::string SectionArea(AreaMode mode, std::string_view firstInput, std::string_
                            .append(common::FormatNumber(total, 3, 3, separators))
                            .append("(кв.см)");
     if (trace) {
-      trace->EndStep(common::FormatNumber(total, 0, 3, separators) + " см2");
+      trace->EndStep({common::SheetText::Printed(total, 3), " см2"});
       trace->SetResult(common::OneLineEntry(line, {firstInput, diameter}));
     }
     return line;

@@ -15,8 +15,8 @@ std::string SegmentCount(std::string_view segmentLength, std::string_view pitch,
   return common::Traced(trace, [&] {
     const bool plusOne = mode == SegmentMode::PlusOne;
     if (trace) {
-      StartSheet(*trace, "Участок");
-      trace->AddInput(std::string("Счет: ").append(plusOne ? "+1" : "-1"));
+      StartSheet(*trace, "Участок", separators);
+      trace->AddInput({"Счет: ", plusOne ? "+1" : "-1"});
     }
     const Ext ls = common::ReadInput("Дина участка (мм)", segmentLength, trace);
     const Ext s = common::ReadInput("Шаг арматуры (мм)", pitch, trace);
@@ -25,30 +25,33 @@ std::string SegmentCount(std::string_view segmentLength, std::string_view pitch,
     // A diameter missing from the catalogue weighs nothing here; the count is still given.
     const std::optional<RebarRow> row = FindRebar(d);
     const Ext massPerMetre = row ? row->MassPerMetre : 0.0;
-    const auto number = [&](Ext x) { return common::SheetNumber(x.value(), separators); };
     if (trace) {
       AddCatalogueRow(*trace, diameter, row, "нет в сортаменте, масса 1 м принимается 0",
                       separators);
-      trace->BeginStep("m1 = Lp/1000·q = " + number(lp) + "/1000·" + number(massPerMetre));
+      trace->BeginStep({"m1 = Lp/1000·q = ", lp, "/1000·", massPerMetre});
     }
 
     const double onePiece = common::Store(lp / 1000 * massPerMetre);
     if (trace) {
-      trace->EndStep(common::FormatNumber(onePiece, 0, 2, separators) + " кг");
-      trace->BeginStep("Ls/s = " + number(ls) + "/" + number(s), "s = " + number(s));
+      trace->EndStep({common::SheetText::Printed(onePiece, 2), " кг"});
+      trace->BeginStep({"Ls/s = ", ls, "/", s}, {"s = ", s});
     }
     // The count is not rounded: "-1" is Ls / s itself, one piece fewer than "+1".
     const Ext spaces = ls / s;
     if (trace) {
-      trace->EndStep(number(spaces));
-      trace->BeginStep(plusOne ? "n = Ls/s + 1 = " + number(spaces) + " + 1"
-                               : std::string("n = Ls/s"));
+      trace->EndStep({spaces});
+      if (plusOne) {
+        trace->BeginStep({"n = Ls/s + 1 = ", spaces, " + 1"});
+      } else {
+        trace->BeginStep({"n = Ls/s"});
+      }
     }
     const double pieces = common::Store(plusOne ? spaces + 1 : spaces);
     if (trace) {
-      trace->EndStep(number(pieces) + " шт (в строке округлено: " +
-                     common::FormatNumber(pieces, 0, 0, separators) + ")");
-      trace->BeginStep("mt = m1·n = " + number(onePiece) + "·" + number(pieces));
+      trace->EndStep({pieces,
+                      " шт (в строке округлено: " + common::FormatNumber(pieces, 0, 0, separators),
+                      ")"});
+      trace->BeginStep({"mt = m1·n = ", onePiece, "·", pieces});
     }
     const double total = common::Store(Ext(onePiece) * pieces);
 
@@ -68,7 +71,7 @@ std::string SegmentCount(std::string_view segmentLength, std::string_view pitch,
                            .append(common::FormatNumber(total, 5, 2, separators))
                            .append(" кг");
     if (trace) {
-      trace->EndStep(common::FormatNumber(total, 0, 2, separators) + " кг");
+      trace->EndStep({common::SheetText::Printed(total, 2), " кг"});
       trace->SetResult(common::OneLineEntry(line, {segmentLength, pitch, diameter, pieceLength}));
     }
     return line;

@@ -10,7 +10,8 @@
 namespace rebarcalc {
 
 // The sheet's heading: the tab's caption and the units.
-void StartSheet(common::CalculationTrace& trace, const char* tabCaption);
+void StartSheet(common::CalculationTrace& trace, const char* tabCaption,
+                const common::Separators& separators);
 
 // The catalogue row of the diameter, or `missing` where the diameter has none.
 void AddCatalogueRow(common::CalculationTrace& trace, std::string_view diameterText,

@@ -12,24 +12,23 @@ using common::Ext;
 std::string SingleCount(std::string_view diameter, std::string_view length, std::string_view count,
                         const common::Separators& separators, common::CalculationTrace* trace) {
   return common::Traced(trace, [&] {
-    if (trace) StartSheet(*trace, "Единичный счет");
+    if (trace) StartSheet(*trace, "Единичный счет", separators);
     const double d = common::ReadInput("Диаметр (мм)", diameter, trace);
     const Ext barLength = common::ReadInput("Длина (мм)", length, trace);  // mm
     const Ext n = common::ReadInput("Количество (шт)", count, trace);
-    const auto number = [&](Ext x) { return common::SheetNumber(x.value(), separators); };
     if (trace) {
       AddCatalogueRow(*trace, diameter, FindRebar(d), "нет в сортаменте", separators);
     }
     const Ext massPerMetre = RequireRebar(d, diameter).MassPerMetre;
 
     if (trace) {
-      trace->BeginStep("m1 = L/1000·q = " + number(barLength) + "/1000·" + number(massPerMetre));
+      trace->BeginStep({"m1 = L/1000·q = ", barLength, "/1000·", massPerMetre});
     }
     const double oneBar = common::Store(barLength / 1000 * massPerMetre);
     const std::string oneBarText = common::FormatNumber(oneBar, 5, 2, separators);
     if (trace) {
-      trace->EndStep(common::FormatNumber(oneBar, 0, 2, separators) + " кг");
-      trace->BeginStep("mt = m1·n = " + number(oneBar) + "·" + number(n));
+      trace->EndStep({common::SheetText::Printed(oneBar, 2), " кг"});
+      trace->BeginStep({"mt = m1·n = ", oneBar, "·", n});
     }
     // The count is used as typed, a fractional one included.
     const double allBars = common::Store(Ext(oneBar) * n);
@@ -47,7 +46,7 @@ std::string SingleCount(std::string_view diameter, std::string_view length, std:
                            .append(allBarsText)
                            .append("кг");
     if (trace) {
-      trace->EndStep(common::FormatNumber(allBars, 0, 2, separators) + " кг");
+      trace->EndStep({common::SheetText::Printed(allBars, 2), " кг"});
       trace->SetResult(common::OneLineEntry(line, {diameter, length, count}));
     }
     return line;

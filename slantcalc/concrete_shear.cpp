@@ -29,49 +29,46 @@ std::vector<std::string> ConcreteShear(std::string_view concreteClass, std::stri
   return common::Traced(trace, [&] {
     const bool slab = kind == ElementKind::SolidSlab;
     if (trace) {
-      StartSheet(*trace, "Без арматуры");
-      trace->AddInput(
-          std::string("Вид элемента: ").append(slab ? "Сплошные плиты" : "Балки, ребра плит"));
+      StartSheet(*trace, "Без арматуры", separators);
+      trace->AddInput({"Вид элемента: ", slab ? "Сплошные плиты" : "Балки, ребра плит"});
     }
     const double concrete = common::ReadInput("Класс бетона B", concreteClass, trace);
     const Ext b = common::ReadInput("Ширина (см)", width, trace);
     const Ext depth = common::ReadInput("h0 (см)", h0, trace);
     const std::optional<double> concreteStrength = FindRbt(concrete);
     const ShearCoefficients k = CoefficientsOf(kind);
-    const auto n = [&](Ext x) { return common::SheetNumber(x.value(), separators); };
     if (trace) {
       AddStrength(*trace, "Rbt", "бетон класса B", concreteClass, concreteStrength,
-                  "класс бетона не выбран", separators);
-      trace->AddTableValue(
-          "k1 = " + n(k.atSupportFace) + " у грани опоры, k2 = " + n(k.atEndOfSection) +
-          " в конце сечения 2h0 (" + (slab ? "сплошные плиты" : "балки, ребра плит") + ")");
+                  "бетон: класс не выбран", separators);
+      trace->AddTableValue({"k1 = ", k.atSupportFace, " у грани опоры, k2 = ", k.atEndOfSection,
+                            " в конце сечения 2h0 (", slab ? "сплошные плиты" : "балки, ребра плит",
+                            ")"});
     }
     const Ext rbt = RequireStrength(concreteStrength, kNoConcreteClass);
 
     if (trace) {
-      trace->BeginStep("Q1 = k1·Rbt·b·h0 = " + n(k.atSupportFace) + "·" + n(rbt) + "·" + n(b) +
-                       "·" + n(depth));
+      trace->BeginStep({"Q1 = k1·Rbt·b·h0 = ", k.atSupportFace, "·", rbt, "·", b, "·", depth});
     }
     const double atSupportFace = common::Store(Ext(k.atSupportFace) * rbt * b * depth);
     const std::string atSupportFaceText = common::FormatNumber(atSupportFace, 3, 1, separators);
-    if (trace) trace->EndStep(atSupportFaceText + " кг");
+    if (trace) trace->EndStep({atSupportFaceText, " кг"});
 
     // Evaluated as h0^2 * (k2 Rbt b) / (2 h0), not simplified: h0 = 0 is 0/0 here.
-    if (trace) trace->BeginStep("h0^2 = h0·h0 = " + n(depth) + "·" + n(depth));
+    if (trace) trace->BeginStep({"h0^2 = h0·h0 = ", depth, "·", depth});
     const Ext depthSquared = depth * depth;
-    if (trace) trace->EndStep(n(depthSquared) + " см2");
-    if (trace) trace->BeginStep("k2·Rbt·b = " + n(k.atEndOfSection) + "·" + n(rbt) + "·" + n(b));
+    if (trace) trace->EndStep({depthSquared, " см2"});
+    if (trace) trace->BeginStep({"k2·Rbt·b = ", k.atEndOfSection, "·", rbt, "·", b});
     const Ext concreteTerm = Ext(k.atEndOfSection) * rbt * b;
-    if (trace) trace->EndStep(n(concreteTerm) + " кг/см");
-    if (trace) trace->BeginStep("h0^2·k2·Rbt·b = " + n(depthSquared) + "·" + n(concreteTerm));
+    if (trace) trace->EndStep({concreteTerm, " кг/см"});
+    if (trace) trace->BeginStep({"h0^2·k2·Rbt·b = ", depthSquared, "·", concreteTerm});
     const Ext product = depthSquared * concreteTerm;
-    if (trace) trace->EndStep(n(product) + " кг·см");
-    if (trace) trace->BeginStep("2·h0 = 2·" + n(depth));
+    if (trace) trace->EndStep({product, " кг·см"});
+    if (trace) trace->BeginStep({"2·h0 = 2·", depth});
     const Ext sectionLength = Ext(2) * depth;
-    if (trace) trace->EndStep(n(sectionLength) + " см");
+    if (trace) trace->EndStep({sectionLength, " см"});
     if (trace) {
-      trace->BeginStep("Q2 = h0^2·k2·Rbt·b/(2·h0) = " + n(product) + "/" + n(sectionLength),
-                       "2·h0 = " + n(sectionLength));
+      trace->BeginStep({"Q2 = h0^2·k2·Rbt·b/(2·h0) = ", product, "/", sectionLength},
+                       {"2·h0 = ", sectionLength});
     }
     const double atEndOfSection = common::Store(product / sectionLength);
     const std::string atEndOfSectionText = common::FormatNumber(atEndOfSection, 3, 1, separators);
@@ -83,7 +80,7 @@ std::vector<std::string> ConcreteShear(std::string_view concreteClass, std::stri
     };
     lines = common::WithWarnings(std::move(lines), InputWarnings({}, {width, h0}));
     if (trace) {
-      trace->EndStep(atEndOfSectionText + " кг");
+      trace->EndStep({atEndOfSectionText, " кг"});
       trace->SetResult(lines);
     }
     return lines;

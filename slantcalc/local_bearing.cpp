@@ -1,5 +1,6 @@
 #include "slantcalc/local_bearing.h"
 
+#include "common/calculation_trace.h"
 #include "common/extended.h"
 #include "common/history_warnings.h"
 #include "slantcalc/code_limits.h"
@@ -22,6 +23,39 @@ const char* ComparisonSign(double resistance, double force) {
   return resistance > force ? ">" : "=";
 }
 
+// The codes' ceiling on the spread factor, and what the resistance would be at it.
+void AddSpreadCheck(common::CalculationTrace& trace, double phi, Ext rb, double psi, Ext a1,
+                    std::optional<double> cappedResistance) {
+  const double ceiling = kSpreadCeiling;
+  const common::SheetText ceilingText = common::SheetText::Printed(ceiling, 1);
+  if (!(phi > ceiling)) {
+    trace.AddCheck({"Коэффициент (A2/A1)^(1/3) = ", phi, " <= ", ceilingText, CheckVerdict(true)});
+  } else if (!cappedResistance) {
+    trace.AddCheck({"Коэффициент (A2/A1)^(1/3) = ", phi, " > ", ceilingText, CheckVerdict(false)});
+  } else {
+    trace.AddCheck({"Коэффициент (A2/A1)^(1/3) = ",
+                    phi,
+                    " > ",
+                    ceilingText,
+                    CheckVerdict(false),
+                    "; при ",
+                    ceilingText,
+                    ": Nb = ",
+                    ceilingText,
+                    "·Rb·psi·A1 = ",
+                    ceilingText,
+                    "·",
+                    rb,
+                    "·",
+                    psi,
+                    "·",
+                    a1,
+                    " = ",
+                    common::SheetText::Printed(*cappedResistance, 2),
+                    " кг"});
+  }
+}
+
 }  // namespace
 
 // Nb = phi Rb psi A1, with phi the cube root of A2 / A1: the load spreads into the design area.
@@ -32,10 +66,9 @@ std::vector<std::string> LocalBearing(std::string_view concreteClass, std::strin
   return common::Traced(trace, [&] {
     const bool uniform = kind == LoadKind::Uniform;
     if (trace) {
-      StartSheet(*trace, "Смятие");
+      StartSheet(*trace, "Смятие", separators);
       trace->AddInput(
-          std::string("Нагрузка: ")
-              .append(uniform ? "равномерно распределенная" : "НЕ равномерно распределенная"));
+          {"Нагрузка: ", uniform ? "равномерно распределенная" : "НЕ равномерно распределенная"});
     }
     const double concrete = common::ReadInput("Класс бетона B", concreteClass, trace);
     const Ext a1 = common::ReadInput("F смятия (см2)", loadedArea, trace);
@@ -43,32 +76,30 @@ std::vector<std::string> LocalBearing(std::string_view concreteClass, std::strin
     const double n = common::ReadInput("Сжимающая сила (кг)", force, trace);
     const std::optional<double> concreteStrength = FindRb(concrete);
     const double psi = uniform ? 1.0 : 0.75;
-    const auto number = [&](Ext x) { return common::SheetNumber(x.value(), separators); };
     if (trace) {
       AddStrength(*trace, "Rb", "бетон класса B", concreteClass, concreteStrength,
-                  "класс бетона не выбран", separators);
+                  "бетон: класс не выбран", separators);
       trace->AddTableValue(
-          "psi = " + number(psi) + " (нагрузка " +
-          (uniform ? "равномерно распределенная)" : "НЕ равномерно распределенная)"));
+          {"psi = ", psi, " (нагрузка ",
+           uniform ? "равномерно распределенная)" : "НЕ равномерно распределенная)"});
     }
     const Ext rb = RequireStrength(concreteStrength, kNoConcreteClass);
 
     if (trace) {
-      trace->BeginStep("A2/A1 = " + number(a2) + "/" + number(a1), "A1 = " + number(a1));
+      trace->BeginStep({"A2/A1 = ", a2, "/", a1}, {"A1 = ", a1});
     }
     const Ext areaRatio = a2 / a1;
-    if (trace) trace->EndStep(number(areaRatio));
+    if (trace) trace->EndStep({areaRatio});
     if (trace) {
-      trace->BeginStep("ln(A2/A1) = ln(" + number(areaRatio) + ")", "A2/A1 = " + number(areaRatio));
+      trace->BeginStep({"ln(A2/A1) = ln(", areaRatio, ")"}, {"A2/A1 = ", areaRatio});
     }
     const Ext logRatio = common::Ln(areaRatio);
-    if (trace) trace->EndStep(number(logRatio));
-    if (trace) trace->BeginStep("phi = (A2/A1)^(1/3) = exp(" + number(logRatio) + "/3)");
+    if (trace) trace->EndStep({logRatio});
+    if (trace) trace->BeginStep({"phi = (A2/A1)^(1/3) = exp(", logRatio, "/3)"});
     const double phi = common::Store(common::Exp(logRatio * (1.0L / 3)));
-    if (trace) trace->EndStep(number(phi));
+    if (trace) trace->EndStep({phi});
     if (trace) {
-      trace->BeginStep("Nb = phi·Rb·psi·A1 = " + number(phi) + "·" + number(rb) + "·" +
-                       number(psi) + "·" + number(a1));
+      trace->BeginStep({"Nb = phi·Rb·psi·A1 = ", phi, "·", rb, "·", psi, "·", a1});
     }
     const double resistance = common::Store(Ext(phi) * rb * psi * a1);
 
@@ -80,7 +111,7 @@ std::vector<std::string> LocalBearing(std::string_view concreteClass, std::strin
     }
 
     const std::string comparison = common::FormatNumber(resistance, 3, 2, separators);
-    if (trace) trace->EndStep(comparison + " кг");
+    if (trace) trace->EndStep({comparison, " кг"});
     std::vector<std::string> lines{
         resistance < n ? "Необходимо косвеное армирование" : "Прочность сечения достаточна",
         std::string(comparison).append(ComparisonSign(resistance, n)).append(force),
@@ -104,31 +135,7 @@ std::vector<std::string> LocalBearing(std::string_view concreteClass, std::strin
         common::WithWarnings(std::move(lines), InputWarnings({}, {loadedArea, designArea, force}));
     if (trace) {
       trace->SetResult(lines);
-      std::string check = "Коэффициент (A2/A1)^(1/3) = " + number(phi);
-      const std::string ceiling = common::FormatNumber(kSpreadCeiling, 3, 1, separators);
-      if (!(phi > kSpreadCeiling)) {
-        trace->AddCheck(check.append(" <= ").append(ceiling).append(CheckVerdict(true)));
-      } else {
-        check.append(" > ").append(ceiling).append(CheckVerdict(false));
-        if (cappedResistance) {
-          check.append("; при ")
-              .append(ceiling)
-              .append(": Nb = ")
-              .append(ceiling)
-              .append("·Rb·psi·A1 = ")
-              .append(ceiling)
-              .append("·")
-              .append(number(rb))
-              .append("·")
-              .append(number(psi))
-              .append("·")
-              .append(number(a1))
-              .append(" = ")
-              .append(common::FormatNumber(*cappedResistance, 3, 2, separators))
-              .append(" кг");
-        }
-        trace->AddCheck(check);
-      }
+      AddSpreadCheck(*trace, phi, rb, psi, a1, cappedResistance);
     }
     return lines;
   });

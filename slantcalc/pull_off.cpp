@@ -19,42 +19,39 @@ std::vector<std::string> PullOff(std::string_view rebarClass, std::string_view f
   return common::Traced(trace, [&] {
     const bool stirrups = kind == ReinforcementKind::Stirrups;
     if (trace) {
-      StartSheet(*trace, "Отрыв");
-      trace->AddInput(
-          std::string("Армирование: ").append(stirrups ? "Хомуты" : "Отогнутые стержни"));
+      StartSheet(*trace, "Отрыв", separators);
+      trace->AddInput({"Армирование: ", stirrups ? "Хомуты" : "Отогнутые стержни"});
     }
     const double rebar = common::ReadInput("Класс арматуры A", rebarClass, trace);
     const Ext n = common::ReadInput("Отрывающее усилие (кг)", force, trace);
     const Ext theta = common::ReadInput("Угол (град)", angle, trace);
     const std::optional<double> rebarStrength = FindRsw(rebar);
-    const auto number = [&](Ext x) { return common::SheetNumber(x.value(), separators); };
     if (trace) {
       AddStrength(*trace, "Rsw", "арматура класса A", rebarClass, rebarStrength,
-                  "класс арматуры не выбран", separators);
+                  "арматура: класс не выбран", separators);
     }
     const Ext rsw = RequireStrength(rebarStrength, kNoRebarClass);
 
     double area = 0;
     if (stirrups) {
       if (trace) {
-        trace->BeginStep("A = N/Rsw = " + number(n) + "/" + number(rsw), "Rsw = " + number(rsw));
+        trace->BeginStep({"A = N/Rsw = ", n, "/", rsw}, {"Rsw = ", rsw});
       }
       area = common::Store(n / rsw);
     } else {
-      if (trace) trace->BeginStep("sin(угол·pi/180) = sin(" + number(theta) + "·pi/180)");
+      if (trace) trace->BeginStep({"sin(угол·pi/180) = sin(", theta, "·pi/180)"});
       const Ext sine = common::Sin(theta * common::kPi / 180);
-      if (trace) trace->EndStep(number(sine));
-      if (trace) trace->BeginStep("sin·Rsw = " + number(sine) + "·" + number(rsw));
+      if (trace) trace->EndStep({sine});
+      if (trace) trace->BeginStep({"sin·Rsw = ", sine, "·", rsw});
       const Ext perArea = sine * rsw;
-      if (trace) trace->EndStep(number(perArea) + " кгс/см2");
+      if (trace) trace->EndStep({perArea, " кгс/см2"});
       if (trace) {
-        trace->BeginStep("A = N/(sin·Rsw) = " + number(n) + "/" + number(perArea),
-                         "sin·Rsw = " + number(perArea));
+        trace->BeginStep({"A = N/(sin·Rsw) = ", n, "/", perArea}, {"sin·Rsw = ", perArea});
       }
       area = common::Store(n / perArea);
     }
     const std::string areaText = common::FormatNumber(area, 3, 3, separators);
-    if (trace) trace->EndStep(areaText + " см2");
+    if (trace) trace->EndStep({areaText, " см2"});
 
     std::vector<std::string> lines = {
         "Площадь дополнительной арматуры в зоне отрыва " + areaText + " см2",

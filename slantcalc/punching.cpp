@@ -29,31 +29,31 @@ void AddPunchingChecks(common::CalculationTrace& trace, bool concreteClassPicked
   std::string ceilingLine = "Сила не больше 2·Fb: ";
   if (!concreteClassPicked) {
     const char* needsClass = "для проверки нужен класс бетона, он не выбран";
-    trace.AddCheck(shareLine.append(needsClass));
-    trace.AddCheck(ceilingLine.append(needsClass));
+    trace.AddCheck({shareLine.append(needsClass)});
+    trace.AddCheck({ceilingLine.append(needsClass)});
     return;
   }
   shareLine.append("Asw = (F - Fb)/(" + share + "·Rsw) = " + n(excess) + "/(" + share + "·" +
                    n(rsw) + ")");
-  trace.AddCheck(codeArea ? shareLine.append(" = ")
-                                .append(common::FormatNumber(*codeArea, 3, 2, separators))
-                                .append(" см2, больше площади по методике")
-                                .append(CheckVerdict(false))
-                          : shareLine.append(": вне предела чисел, проверка не проводится"));
+  trace.AddCheck({codeArea ? shareLine.append(" = ")
+                                 .append(common::FormatNumber(*codeArea, 3, 2, separators))
+                                 .append(" см2, больше площади по методике")
+                                 .append(CheckVerdict(false))
+                           : shareLine.append(": вне предела чисел, проверка не проводится")});
   if (!resistanceCeiling) {
-    trace.AddCheck(ceilingLine.append("Fb = ")
-                       .append(common::FormatNumber(concreteResistance, 3, 1, separators))
-                       .append(" кг не положительна, проверка не проводится"));
+    trace.AddCheck({ceilingLine.append("Fb = ")
+                        .append(common::FormatNumber(concreteResistance, 3, 1, separators))
+                        .append(" кг не положительна, проверка не проводится")});
     return;
   }
-  trace.AddCheck(ceilingLine.append("F = ")
-                     .append(n(force))
-                     .append(" кг")
-                     .append(beyondCeiling ? " > " : " <= ")
-                     .append("2·Fb = ")
-                     .append(common::FormatNumber(*resistanceCeiling, 3, 1, separators))
-                     .append(" кг")
-                     .append(CheckVerdict(!beyondCeiling)));
+  trace.AddCheck({ceilingLine.append("F = ")
+                      .append(n(force))
+                      .append(" кг")
+                      .append(beyondCeiling ? " > " : " <= ")
+                      .append("2·Fb = ")
+                      .append(common::FormatNumber(*resistanceCeiling, 3, 1, separators))
+                      .append(" кг")
+                      .append(CheckVerdict(!beyondCeiling))});
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ std::vector<std::string> Punching(std::string_view concreteClass, std::string_vi
                                   std::string_view h0, const common::Separators& separators,
                                   common::CalculationTrace* trace) {
   return common::Traced(trace, [&] {
-    if (trace) StartSheet(*trace, "Продавливание");
+    if (trace) StartSheet(*trace, "Продавливание", separators);
     const double concrete = common::ReadInput("Класс бетона B", concreteClass, trace);
     const double rebar = common::ReadInput("Класс арматуры A", rebarClass, trace);
     const double f = common::ReadInput("Продавливающая сила (кг)", force, trace);
@@ -77,18 +77,17 @@ std::vector<std::string> Punching(std::string_view concreteClass, std::string_vi
     const std::optional<double> rebarStrength = FindRsw(rebar);
     const Ext rbt = concreteStrength.value_or(0);
     const Ext rsw = rebarStrength.value_or(0);
-    const auto n = [&](Ext x) { return common::SheetNumber(x.value(), separators); };
     if (trace) {
       AddStrength(*trace, "Rbt", "бетон класса B", concreteClass, concreteStrength,
-                  "класс бетона не выбран, принимается 0", separators);
+                  "бетон: класс не выбран, принимается 0", separators);
       AddStrength(*trace, "Rsw", "арматура класса A", rebarClass, rebarStrength,
-                  "класс арматуры не выбран, принимается 0", separators);
-      trace->BeginStep("Fb = Rbt·um·h0 = " + n(rbt) + "·" + n(um) + "·" + n(depth));
+                  "арматура: класс не выбран, принимается 0", separators);
+      trace->BeginStep({"Fb = Rbt·um·h0 = ", rbt, "·", um, "·", depth});
     }
 
     const double concreteResistance = common::Store(rbt * um * depth);
     const std::string resistanceText = common::FormatNumber(concreteResistance, 3, 1, separators);
-    if (trace) trace->EndStep(resistanceText + " кг");
+    if (trace) trace->EndStep({resistanceText, " кг"});
 
     // Fb = F satisfies the design check F <= Fb: no reinforcement is needed either.
     if (concreteResistance >= f) {
@@ -106,25 +105,25 @@ std::vector<std::string> Punching(std::string_view concreteClass, std::string_vi
       if (trace) {
         trace->SetResult(lines);
         const char* notNeeded = ": поперечная арматура не требуется, не действует";
-        trace->AddCheck("Усилие поперечной арматуры с коэффициентом " +
-                        common::FormatNumber(kReinforcementShare, 3, 1, separators) + notNeeded);
-        trace->AddCheck("Сила не больше 2·Fb" + std::string(notNeeded));
+        trace->AddCheck({"Усилие поперечной арматуры с коэффициентом ",
+                         common::SheetText::Printed(kReinforcementShare, 1), notNeeded});
+        trace->AddCheck({"Сила не больше 2·Fb", notNeeded});
       }
       return lines;
     }
 
     // The excess is taken from the product afresh, at extended precision, not from the stored Fb.
     if (trace) {
-      trace->BeginStep("F - Rbt·um·h0 = " + n(f) + " - " + n(rbt) + "·" + n(um) + "·" + n(depth));
+      trace->BeginStep({"F - Rbt·um·h0 = ", f, " - ", rbt, "·", um, "·", depth});
     }
     const Ext excess = Ext(f) - rbt * um * depth;
-    if (trace) trace->EndStep(n(excess) + " кг");
+    if (trace) trace->EndStep({excess, " кг"});
     if (trace) {
-      trace->BeginStep("Asw = (F - Fb)/Rsw = " + n(excess) + "/" + n(rsw), "Rsw = " + n(rsw));
+      trace->BeginStep({"Asw = (F - Fb)/Rsw = ", excess, "/", rsw}, {"Rsw = ", rsw});
     }
     const double area = common::Store(excess / rsw);
     const std::string areaText = common::FormatNumber(area, 3, 2, separators);
-    if (trace) trace->EndStep(areaText + " см2");
+    if (trace) trace->EndStep({areaText, " см2"});
 
     // The method sizes the reinforcement for its full force and for any force at all; the codes do
     // neither. Without a concrete class (Rbt counted as 0) there is no code figure to set beside

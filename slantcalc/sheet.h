@@ -10,10 +10,11 @@
 namespace slantcalc {
 
 // The sheet's heading: the tab's caption and the method.
-void StartSheet(common::CalculationTrace& trace, const char* tabCaption);
+void StartSheet(common::CalculationTrace& trace, const char* tabCaption,
+                const common::Separators& separators);
 
 // A table strength: «Rbt, бетон класса B20 = 9,1743 кгс/см2 = 0,899999 МПа» (`classLabel` is
-// «бетон класса B»), or `missing` («класс бетона не выбран») where no class is picked.
+// «бетон класса B»), or «Rbt, <missing>» («бетон: класс не выбран») where no class is picked.
 void AddStrength(common::CalculationTrace& trace, const char* symbol, const char* classLabel,
                  std::string_view classText, std::optional<double> strength, const char* missing,
                  const common::Separators& separators);

@@ -13,6 +13,7 @@ namespace slantcalc {
 namespace {
 
 using common::Ext;
+using std::string_view_literals::operator""sv;
 
 // However many stirrups there are, the concrete strip between inclined sections crushes at
 // 0.3 Rb b h0.
@@ -43,26 +44,70 @@ void AddStripCheck(common::CalculationTrace& trace, const std::string& force, bo
   std::string line = "Бетонная полоса между наклонными сечениями: ";
   const std::optional<double> rb = FindRb(concreteClass);
   if (!rb) {
-    trace.AddCheck(line.append(symbols).append(": для проверки нужен класс бетона, он не выбран"));
+    trace.AddCheck(
+        {line.append(symbols).append(": для проверки нужен класс бетона, он не выбран")});
     return;
   }
   const auto n = [&](Ext x) { return common::SheetNumber(x.value(), separators); };
   const std::string numbers = common::FormatNumber(kStripFactor, 3, 1, separators) + "·" + n(*rb) +
                               "·" + n(b) + "·" + n(depth);
   if (!limit) {
-    trace.AddCheck(line.append(symbols).append(" = ").append(numbers).append(
-        ": предел не положителен, проверка не проводится"));
+    trace.AddCheck({line.append(symbols).append(" = ").append(numbers).append(
+        ": предел не положителен, проверка не проводится")});
     return;
   }
-  trace.AddCheck(line.append(force)
-                     .append(exceeds ? " > " : " <= ")
-                     .append(symbols)
-                     .append(" = ")
-                     .append(numbers)
-                     .append(" = ")
-                     .append(common::FormatNumber(*limit, 3, 1, separators))
-                     .append(" кг")
-                     .append(CheckVerdict(!exceeds)));
+  trace.AddCheck({line.append(force)
+                      .append(exceeds ? " > " : " <= ")
+                      .append(symbols)
+                      .append(" = ")
+                      .append(numbers)
+                      .append(" = ")
+                      .append(common::FormatNumber(*limit, 3, 1, separators))
+                      .append(" кг")
+                      .append(CheckVerdict(!exceeds))});
+}
+
+// The first line of an entry: the inputs as typed. Literals are appended as views, whose length
+// is known when compiled.
+std::string ClassesText(std::string_view concreteClass, std::string_view rebarClass) {
+  return std::string("Класс бетона В")
+      .append(concreteClass)
+      .append(" Класс арматуры А"sv)
+      .append(rebarClass);
+}
+
+std::string CheckInputsLine(std::string_view concreteClass, std::string_view rebarClass,
+                            std::string_view step, std::string_view area, std::string_view width,
+                            std::string_view h0) {
+  return ClassesText(concreteClass, rebarClass)
+      .append("C1, "sv)
+      .append("площадь "sv)
+      .append(area)
+      .append(" см2,"sv)
+      .append(" шаг "sv)
+      .append(step)
+      .append("см,"sv)
+      .append(" сечение "sv)
+      .append(width)
+      .append("x"sv)
+      .append(h0);
+}
+
+std::string SelectInputsLine(std::string_view concreteClass, std::string_view rebarClass,
+                             std::string_view step, std::string_view force, std::string_view width,
+                             std::string_view h0) {
+  return ClassesText(concreteClass, rebarClass)
+      .append("C1 "sv)
+      .append(", шаг "sv)
+      .append(step)
+      .append("см, "sv)
+      .append("сечение "sv)
+      .append(width)
+      .append("x"sv)
+      .append(h0)
+      .append(" Поперечная сила "sv)
+      .append(force)
+      .append("кг"sv);
 }
 
 }  // namespace
@@ -78,9 +123,8 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
   return common::Traced(trace, [&] {
     const bool check = mode == SectionMode::Check;
     if (trace) {
-      StartSheet(*trace, "Хомуты");
-      trace->AddInput(
-          std::string("Режим работы: ").append(check ? "проверка сечения" : "подбор сечения"));
+      StartSheet(*trace, "Хомуты", separators);
+      trace->AddInput({"Режим работы: ", check ? "проверка сечения" : "подбор сечения"});
     }
     const double concrete = common::ReadInput("Класс бетона B", concreteClass, trace);
     const double rebar = common::ReadInput("Класс арматуры A", rebarClass, trace);
@@ -99,64 +143,46 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
       return InputWarnings({!concreteStrength, !rebarStrength}, {step, areaOrForce, width, h0});
     };
 
-    const auto n = [&](Ext x) { return common::SheetNumber(x.value(), separators); };
     if (trace) {
       AddStrength(*trace, "Rbt", "бетон класса B", concreteClass, concreteStrength,
-                  "класс бетона не выбран, принимается 0", separators);
+                  "бетон: класс не выбран, принимается 0", separators);
       AddStrength(*trace, "Rsw", "арматура класса A", rebarClass, rebarStrength,
-                  "класс арматуры не выбран, принимается 0", separators);
+                  "арматура: класс не выбран, принимается 0", separators);
       AddStrength(*trace, "Rb", "бетон класса B", concreteClass, FindRb(concrete),
-                  "класс бетона не выбран", separators);
+                  "бетон: класс не выбран", separators);
     }
-
-    const std::string header = std::string("Класс бетона В")
-                                   .append(concreteClass)
-                                   .append(" Класс арматуры А")
-                                   .append(rebarClass);
 
     // h0^2 * (8 Rbt b), in both modes; the selection squares its force first.
     const auto concreteProduct = [&] {
-      if (trace) trace->BeginStep("h0^2 = h0·h0 = " + n(depth) + "·" + n(depth));
+      if (trace) trace->BeginStep({"h0^2 = h0·h0 = ", depth, "·", depth});
       const Ext depthSquared = depth * depth;
-      if (trace) trace->EndStep(n(depthSquared) + " см2");
-      if (trace) trace->BeginStep("8·Rbt·b = 8·" + n(rbt) + "·" + n(b));
+      if (trace) trace->EndStep({depthSquared, " см2"});
+      if (trace) trace->BeginStep({"8·Rbt·b = 8·", rbt, "·", b});
       const Ext concreteTerm = Ext(8) * rbt * b;
-      if (trace) trace->EndStep(n(concreteTerm) + " кг/см");
+      if (trace) trace->EndStep({concreteTerm, " кг/см"});
       if (trace) {
-        trace->BeginStep("h0^2·8·Rbt·b = " + n(depthSquared) + "·" + n(concreteTerm));
+        trace->BeginStep({"h0^2·8·Rbt·b = ", depthSquared, "·", concreteTerm});
       }
       const Ext product = depthSquared * concreteTerm;
-      if (trace) trace->EndStep(n(product) + " кг·см");
+      if (trace) trace->EndStep({product, " кг·см"});
       return product;
     };
 
     if (check) {
       const Ext product = concreteProduct();
       if (trace) {
-        trace->BeginStep("qsw = Rsw·A/s = " + n(rsw) + "·" + n(given) + "/" + n(s), "s = " + n(s));
+        trace->BeginStep({"qsw = Rsw·A/s = ", rsw, "·", given, "/", s}, {"s = ", s});
       }
       const Ext stirrupTerm = rsw * given / s;
-      if (trace) trace->EndStep(n(stirrupTerm) + " кг/см");
+      if (trace) trace->EndStep({stirrupTerm, " кг/см"});
       if (trace) {
-        trace->BeginStep("Q = sqrt(h0^2·8·Rbt·b·qsw) = sqrt(" + n(product) + "·" + n(stirrupTerm) +
-                         ")");
+        trace->BeginStep({"Q = sqrt(h0^2·8·Rbt·b·qsw) = sqrt(", product, "·", stirrupTerm, ")"});
       }
       const double force = common::Store(common::Sqrt(product * stirrupTerm));
-      if (trace) trace->EndStep(common::FormatNumber(force, 3, 1, separators) + " кг");
+      if (trace) trace->EndStep({common::SheetText::Printed(force, 1), " кг"});
       const bool exceedsStrip = stripLimit && force > *stripLimit;
       std::vector<std::string> lines{
-          std::string(header)
-              .append("C1, ")
-              .append("площадь ")
-              .append(areaOrForce)
-              .append(" см2,")
-              .append(" шаг ")
-              .append(step)
-              .append("см,")
-              .append(" сечение ")
-              .append(width)
-              .append("x")
-              .append(h0),
+          CheckInputsLine(concreteClass, rebarClass, step, areaOrForce, width, h0),
           "Поперечная сила   " + common::FormatNumber(force, 3, 1, separators) + " кг",
       };
       if (exceedsStrip) {
@@ -165,44 +191,31 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
       lines.emplace_back();
       lines = common::WithWarnings(std::move(lines), warnings());
       if (trace) {
-        AddStripCheck(*trace, "Q = " + common::FormatNumber(force, 3, 1, separators) + " кг",
+        AddStripCheck(*trace, trace->Join({"Q = ", common::SheetText::Printed(force, 1), " кг"}),
                       exceedsStrip, concrete, b, depth, stripLimit, separators);
         trace->SetResult(lines);
       }
       return lines;
     }
 
-    if (trace) trace->BeginStep("Q^2 = Q·Q = " + n(given) + "·" + n(given));
+    if (trace) trace->BeginStep({"Q^2 = Q·Q = ", given, "·", given});
     const Ext forceSquared = given * given;
-    if (trace) trace->EndStep(n(forceSquared) + " кг2");
+    if (trace) trace->EndStep({forceSquared, " кг2"});
     const Ext product = concreteProduct();
     if (trace) {
-      trace->BeginStep("Q^2/(h0^2·8·Rbt·b) = " + n(forceSquared) + "/" + n(product),
-                       "h0^2·8·Rbt·b = " + n(product));
+      trace->BeginStep({"Q^2/(h0^2·8·Rbt·b) = ", forceSquared, "/", product},
+                       {"h0^2·8·Rbt·b = ", product});
     }
     const Ext ratio = forceSquared / product;
-    if (trace) trace->EndStep(n(ratio) + " кг/см");
-    if (trace) trace->BeginStep("Q^2/(h0^2·8·Rbt·b)·s = " + n(ratio) + "·" + n(s));
+    if (trace) trace->EndStep({ratio, " кг/см"});
+    if (trace) trace->BeginStep({"Q^2/(h0^2·8·Rbt·b)·s = ", ratio, "·", s});
     const Ext perStep = ratio * s;
-    if (trace) trace->EndStep(n(perStep) + " кг");
-    if (trace)
-      trace->BeginStep("A = " + n(perStep) + "/Rsw = " + n(perStep) + "/" + n(rsw),
-                       "Rsw = " + n(rsw));
+    if (trace) trace->EndStep({perStep, " кг"});
+    if (trace) trace->BeginStep({"A = ", perStep, "/Rsw = ", perStep, "/", rsw}, {"Rsw = ", rsw});
     const double area = common::Store(perStep / rsw);
-    if (trace) trace->EndStep(common::FormatNumber(area, 3, 3, separators) + " см2");
+    if (trace) trace->EndStep({common::SheetText::Printed(area, 3), " см2"});
     std::vector<std::string> lines{
-        std::string(header)
-            .append("C1 ")
-            .append(", шаг ")
-            .append(step)
-            .append("см, ")
-            .append("сечение ")
-            .append(width)
-            .append("x")
-            .append(h0)
-            .append(" Поперечная сила ")
-            .append(areaOrForce)
-            .append("кг"),
+        SelectInputsLine(concreteClass, rebarClass, step, areaOrForce, width, h0),
         "Площадь сечения хомутов " + common::FormatNumber(area, 3, 3, separators) + " см2",
     };
     // More stirrups cannot help a force that crushes the strip itself.
@@ -216,8 +229,8 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
     lines.emplace_back();
     lines = common::WithWarnings(std::move(lines), warnings());
     if (trace) {
-      AddStripCheck(*trace, "|Q| = " + n(std::fabs(given.value())) + " кг", exceedsStrip, concrete,
-                    b, depth, stripLimit, separators);
+      AddStripCheck(*trace, trace->Join({"|Q| = ", std::fabs(given.value()), " кг"}), exceedsStrip,
+                    concrete, b, depth, stripLimit, separators);
       trace->SetResult(lines);
     }
     return lines;

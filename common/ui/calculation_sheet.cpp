@@ -23,20 +23,13 @@
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"
 #include "common/ui/history_printer.h"
+#include "common/ui/screen_placement.h"
 
 namespace common {
 namespace {
 
 const QString kDash = QStringLiteral(" \u2014 ");
 constexpr QSize kStartSize{600, 680};
-
-// `wanted` moved, and shrunk where it must be, to lie wholly inside `area`.
-QRect Inside(QRect wanted, const QRect& area) {
-  wanted.setSize(wanted.size().boundedTo(area.size()));
-  wanted.moveLeft(std::clamp(wanted.left(), area.left(), area.right() + 1 - wanted.width()));
-  wanted.moveTop(std::clamp(wanted.top(), area.top(), area.bottom() + 1 - wanted.height()));
-  return wanted;
-}
 
 }  // namespace
 
@@ -121,7 +114,7 @@ void CalculationSheet::changeEvent(QEvent* event) {
 
 void CalculationSheet::Open() {
   if (!placed_) Place();
-  show();
+  ShowOnScreen(*this);
   raise();
   activateWindow();
 }
@@ -179,16 +172,13 @@ void CalculationSheet::Follow(QWidget* page) {
 
 void CalculationSheet::Place() {
   placed_ = true;
-  const QRect outer = mainWindow_->frameGeometry();
-  const QRect inner = mainWindow_->geometry();
-  // The sheet's frame is taken to be the main window's.
-  const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(),
-                       outer.right() - inner.right(), outer.bottom() - inner.bottom());
-  QRect wanted(QPoint(outer.right() + 1, outer.top()), size().grownBy(frame));
+  const QRect main = mainWindow_->frameGeometry();
   if (const QScreen* screen = mainWindow_->screen()) {
-    wanted = Inside(wanted, screen->availableGeometry());
+    // The frame is taken to be as wide as the main window's.
+    const QSize frame = main.size() - mainWindow_->size();
+    resize(size().boundedTo(screen->availableGeometry().size() - frame));
   }
-  setGeometry(wanted.marginsRemoved(frame));
+  move(main.right() + 1, main.top());
 }
 
 std::vector<std::string> TracedSheet(

@@ -56,7 +56,8 @@ class CalculationSheet : public QWidget {
   // while it is the current tab: the field shows the key first, and a burst of changes (a
   // paste, a key held down, a switch of two radio buttons) costs one refresh.
   void Follow(QWidget* page);
-  // Beside the main window, inside the screen's available area.
+  // Beside the main window, no larger than the screen's available area (Open then keeps it on
+  // the screen).
   void Place();
 
   QWidget* mainWindow_;

@@ -44,7 +44,7 @@ NumberField::Mark NumberField::MarkOf(const QString& text) {
 
 QString NumberField::NoteOf(const Mark& mark) {
   switch (mark.kind) {
-    case Mark::Kind::Clean:
+    case Mark::Kind::None:
       return {};
     case Mark::Kind::TooLarge:
       return QStringLiteral("Слишком большое число");
@@ -61,10 +61,10 @@ QString NumberField::Note(const QString& text) {
 void NumberField::ShowReading(const QString& text) {
   const Mark mark = MarkOf(text);
   if (mark == shown_) return;
-  const bool wasMarked = shown_.kind != Mark::Kind::Clean;
+  const bool wasMarked = shown_.kind != Mark::Kind::None;
   shown_ = mark;
   marked_->setToolTip(NoteOf(mark));
-  const bool isMarked = mark.kind != Mark::Kind::Clean;
+  const bool isMarked = mark.kind != Mark::Kind::None;
   if (isMarked == wasMarked) return;
   if (!isMarked) {
     marked_->setPalette(*unmarked_);

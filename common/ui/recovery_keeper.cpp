@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTextDocument>
 #include <QTimer>
 
 #include "common/ui/background_writer.h"
@@ -25,6 +26,8 @@ bool Restore(HistoryLog& log, const QString& path) {
     return false;
   }
   log.moveCursor(QTextCursor::End);
+  // The text the log starts with is no edit of the user's: Undo does not take it away.
+  log.document()->clearUndoRedoStacks();
   return true;
 }
 

@@ -46,25 +46,28 @@ TEST(ErrorMessageText, AddsTheFullStopAsTheErrorBoxDoes) {
 }
 
 // The sections come in their order whatever order the calculation fills them in, empty ones are
-// left out, and a fault ends the sheet at the step that was under way.
+// left out, numbers take the sheet's separators, and a fault ends the sheet at the step that was
+// under way.
 TEST(CalculationTrace, OrdersTheSectionsAndEndsAtTheFault) {
   CalculationTrace finished;
-  finished.SetHeading("Вкладка", "Методика");
-  finished.AddCheck("проверка");
+  finished.SetHeading("Вкладка", "Методика", kComma);
+  finished.AddCheck({"проверка"});
   finished.SetResult({"строка", ""});
-  finished.AddInput("поле");
-  finished.BeginStep("x = 1/2", "2");
-  finished.EndStep("0,5");
-  EXPECT_EQ(finished.Lines(),
-            (std::vector<std::string>{"Вкладка", "Методика", "", "Исходные данные", "поле", "",
-                                      "Расчет", "x = 1/2 = 0,5", "", "Результат", "строка", "", "",
-                                      "Проверки норм", "проверка"}));
+  finished.AddInput({"поле: ", 1234.5});
+  finished.BeginStep({"x = 1/", 2}, {"d = ", 2});
+  finished.EndStep({0.5, " м"});
+  finished.BeginStep({"Q = ", 1.5L, "·", 12877.9333});
+  finished.EndStep({SheetText::Printed(19316.9, 1), " кг"});
+  EXPECT_EQ(finished.Lines(), (std::vector<std::string>{
+                                  "Вкладка", "Методика", "", "Исходные данные", "поле: 1234,5", "",
+                                  "Расчет", "x = 1/2 = 0,5 м", "Q = 1,5·12877,9 = 19\u00A0316,9 кг",
+                                  "", "Результат", "строка", "", "", "Проверки норм", "проверка"}));
 
   CalculationTrace faulted;
-  faulted.SetHeading("Вкладка", "Методика");
-  faulted.AddTableValue("Rb = 0");
-  faulted.BeginStep("y = 1/s = 1/0", "s = 0");
-  faulted.AddCheck("проверка");
+  faulted.SetHeading("Вкладка", "Методика", kDot);
+  faulted.AddTableValue({"Rb = ", 0});
+  faulted.BeginStep({"y = 1/s = 1/", 0.0}, {"s = ", 0.0});
+  faulted.AddCheck({"проверка"});
   faulted.SetFault(EZeroDivide());
   EXPECT_EQ(faulted.Lines(),
             (std::vector<std::string>{"Вкладка", "Методика", "", "Табличные значения", "Rb = 0", "",

@@ -134,8 +134,8 @@ TEST(ReadField, TellsWhatAnInputFieldShowsOfItsText) {
     Kind kind;
     double value;
   } cases[] = {
-      {"", Kind::Clean, 0},          {"   ", Kind::Clean, 0},
-      {"12.5", Kind::Clean, 0},      {"-0.57e2", Kind::Clean, 0},
+      {"", Kind::None, 0},           {"   ", Kind::None, 0},
+      {"12.5", Kind::None, 0},       {"-0.57e2", Kind::None, 0},
       {"12,5", Kind::ReadsAs, 12},   {"0,57", Kind::ReadsAs, 0},
       {"1.5 ", Kind::ReadsAs, 15},   {"\t", Kind::ReadsAs, 0},
       {"-", Kind::ReadsAs, 0},       {"12\xD0\xBC\xD0\xBC", Kind::ReadsAs, 12},  // «12мм»

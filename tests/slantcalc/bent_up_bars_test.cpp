@@ -166,7 +166,7 @@ TEST(BentUpShear, SheetShowsTheStepsOfTheLines) {
         "Расчет прерван: Floating point division by zero."}},
       {"select, no class",
        bentUp({"", "45", "0", SectionMode::Select}),
-       {"Rsw: класс арматуры не выбран, принимается 0",
+       {"Rsw, арматура: класс не выбран, принимается 0",
         "A = Q/(sin·Rsw) = 0/0: sin·Rsw = 0: недопустимая операция",
         "Расчет прерван: Invalid floating point operation."}},
   };

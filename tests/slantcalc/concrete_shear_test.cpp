@@ -147,7 +147,7 @@ TEST(ConcreteShear, SheetShowsTheStepsOfTheLines) {
         "Расчет прерван: Invalid floating point operation."}},
       {"no class",
        shear("", "13", "50", ElementKind::SolidSlab),
-       {"Rbt: класс бетона не выбран", "Расчет прерван: Не выбран класс бетона."}},
+       {"Rbt, бетон: класс не выбран", "Расчет прерван: Не выбран класс бетона."}},
   };
   for (const test_support::SheetCase& c : cases) test_support::CheckSheet(c);
 }

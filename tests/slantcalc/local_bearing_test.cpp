@@ -215,7 +215,7 @@ TEST(LocalBearing, SheetShowsTheStepsAndTheSpreadCeiling) {
         "Расчет прерван: Invalid floating point operation."}},
       {"no class",
        bearing("", "100", "100", "5000", LoadKind::Uniform),
-       {"Rb: класс бетона не выбран", "Расчет прерван: Не выбран класс бетона."}},
+       {"Rb, бетон: класс не выбран", "Расчет прерван: Не выбран класс бетона."}},
   };
   for (const test_support::SheetCase& c : cases) test_support::CheckSheet(c);
 }

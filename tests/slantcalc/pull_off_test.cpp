@@ -152,7 +152,7 @@ TEST(PullOff, SheetShowsTheStepsOfTheLines) {
         "Расчет прерван: Floating point division by zero."}},
       {"no class",
        pullOff("", "1783.89", "30", ReinforcementKind::Stirrups),
-       {"Rsw: класс арматуры не выбран", "Расчет прерван: Не выбран класс арматуры."}},
+       {"Rsw, арматура: класс не выбран", "Расчет прерван: Не выбран класс арматуры."}},
   };
   for (const test_support::SheetCase& c : cases) test_support::CheckSheet(c);
 }
