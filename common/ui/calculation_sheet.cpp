@@ -29,7 +29,7 @@ namespace common {
 namespace {
 
 const QString kDash = QStringLiteral(" \u2014 ");
-constexpr QSize kStartSize{600, 680};
+constexpr QSize kStartSize{600, 720};
 
 }  // namespace
 
@@ -97,7 +97,8 @@ QString CalculationSheet::Subject() const {
 }
 
 bool CalculationSheet::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == mainWindow_ && event->type() == QEvent::Close && event->isAccepted()) close();
+  // The sheet belongs to the main window and closes with it.
+  if (watched == mainWindow_ && event->type() == QEvent::Close) close();
   return QWidget::eventFilter(watched, event);
 }
 
