@@ -143,6 +143,14 @@ TEST_F(CalculationSheetTest, FollowsTheTabAndEveryChangeOfItsInputs) {
   form.PageControl1->setCurrentWidget(form.TabSheet1);
   EXPECT_EQ(sheet.windowTitle(), "Ход расчета — Хомуты");
   EXPECT_TRUE(SheetText(sheet).contains("шаг 5см"));
+
+  // The angle list of the pull-off tab takes typed text too.
+  form.PageControl1->setCurrentWidget(form.TabSheet4);
+  form.RadioButton8->click();
+  form.ComboBox10->lineEdit()->selectAll();
+  EXPECT_FALSE(SheetText(sheet).contains("«30»"));
+  QTest::keyClicks(form.ComboBox10->lineEdit(), "30");
+  EXPECT_TRUE(SheetText(sheet).contains("«30»")) << SheetText(sheet).toStdString();
 }
 
 TEST_F(CalculationSheetTest, CopiesItsTextAndShowsNewSeparatorsAtOnce) {
