@@ -198,6 +198,13 @@ void HistoryLog::AppendLine(std::string_view line) {
   ensureCursorVisible();
 }
 
+void HistoryLog::AppendLines(const std::vector<std::string>& lines) {
+  QTextCursor entry(document());
+  entry.beginEditBlock();  // the appends' own edit blocks join this one
+  for (const std::string& line : lines) AppendLine(line);
+  entry.endEditBlock();
+}
+
 void HistoryLog::Clear() {
   // A second click on an empty log would drop the undo of the first.
   if (document()->isEmpty()) return;

@@ -9,7 +9,9 @@
 #include <QString>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class QIODevice;
 
@@ -45,6 +47,8 @@ class HistoryLog : public QPlainTextEdit {
   // Cost does not grow with the size of the log. `line` is UTF-8.
   void AppendLine(std::string_view line);
   void AppendEmptyLine() { AppendLine({}); }
+  // The lines of one history entry, by the same rule, as one step of the undo history.
+  void AppendLines(const std::vector<std::string>& lines);
   // Empties the log as one step of its undo history: Undo brings the text back.
   void Clear();
 

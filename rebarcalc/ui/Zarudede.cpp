@@ -82,9 +82,7 @@ void TForm1::SaveLog(common::HistoryLog* log) {
 }
 
 void TForm1::AppendEntry(common::HistoryLog* log, const std::vector<std::string>& entry) {
-  for (const std::string& line : entry) {
-    log->AppendLine(line);
-  }
+  log->AppendLines(entry);
 }
 
 std::vector<std::string> TForm1::SheetOf(int index) const {

@@ -187,11 +187,11 @@ TEST_F(HistoryLogTest, ClearAndOpenAreUndoneAndRedoneInTheBoxsOrder) {
     redoY(log);
     EXPECT_EQ(log.Text(), "b\r\n");
   }
-  {  // a calculation after a Clear is undone first, then the Clear
+  {  // a calculation after a Clear is undone first, in one step, then the Clear
     HistoryLog log;
     log.AppendLine("a");
     log.Clear();
-    log.AppendLine("c");
+    log.AppendLines({"c", "Внимание: d", ""});
     undo(log);
     EXPECT_EQ(log.Text(), "");
     undo(log);
@@ -199,7 +199,7 @@ TEST_F(HistoryLogTest, ClearAndOpenAreUndoneAndRedoneInTheBoxsOrder) {
     redoY(log);
     EXPECT_EQ(log.Text(), "");
     redoShiftZ(log);
-    EXPECT_EQ(log.Text(), "c\r\n");
+    EXPECT_EQ(log.Text(), "c\r\nВнимание: d\r\n\r\n");
   }
   {  // the last Clear or Open is undone; what came before it is not kept
     HistoryLog log;
