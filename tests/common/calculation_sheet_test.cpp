@@ -213,6 +213,17 @@ TEST_F(CalculationSheetTest, CtrlROpensTheSheetOnTheCoverTabWhichHasNoHistory) {
   form.RadioButton18->click();
   EXPECT_FALSE(SheetText(sheet).contains("Выберите расположение стержней"));
   EXPECT_EQ(form.Memo4->text(), "") << "the sheet shows no result in the tab";
+
+  // From a history, which takes keys of its own.
+  sheet.close();
+  form.PageControl1->setCurrentWidget(form.TabSheet1);
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.Memo1->setFocus();
+  QTest::keyClick(form.Memo1, Qt::Key_R, Qt::ControlModifier);
+  EXPECT_TRUE(sheet.isVisible());
+  EXPECT_EQ(sheet.windowTitle(), "Ход расчета — Единичный счет");
+  EXPECT_EQ(form.Memo1->Text(), "");
 }
 
 TEST_F(CalculationSheetTest, LiesOnTheScreenAndClosesWithTheMainWindow) {
