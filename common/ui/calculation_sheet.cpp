@@ -97,8 +97,9 @@ QString CalculationSheet::Subject() const {
 }
 
 bool CalculationSheet::eventFilter(QObject* watched, QEvent* event) {
-  // The sheet belongs to the main window and closes with it.
-  if (watched == mainWindow_ && event->type() == QEvent::Close) close();
+  // The sheet belongs to the main window and closes with it: when the main window is closed,
+  // hidden or destroyed (before its tabs go), not when the user only minimises it.
+  if (watched == mainWindow_ && event->type() == QEvent::Hide && !event->spontaneous()) close();
   return QWidget::eventFilter(watched, event);
 }
 
