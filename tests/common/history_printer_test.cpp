@@ -391,6 +391,46 @@ TEST_F(HistoryPrinterTest, ALongPrintShowsItsPagesAndCancelLeavesTheOldFile) {
   EXPECT_EQ(Files(), QStringList{"long.pdf"});
 }
 
+// A long print to a file through the print dialog, cancelled while the pages are counted (before
+// the job begins) and while they are printed: neither sends anything, so no file is left.
+TEST_F(HistoryPrinterTest, ACancelledPrintSendsNothingAndLeavesNoFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "on Windows the print dialog is the system's own, which a test cannot answer";
+#endif
+  HistoryLog log;
+  log.setPlainText(
+      QString("Поперечная сила, воспринимаемая сечением Q = 12\u00A0423,5 кг\n").repeated(40000));
+  struct Case {
+    const char* name;
+    bool whilePrinting;  // cancelled once the pages are counted, or before
+  };
+  for (const Case c : {Case{"while counting", false}, Case{"while printing", true}}) {
+    const QString file = PathOf("printed.pdf");
+    QString cancelledAt;
+    WhenShown<QPrintDialog>([&](QPrintDialog* dialog) {
+      dialog->findChild<QLineEdit*>("filename")->setText(file);
+      dialog->accept();
+    });
+    WhenShown<QProgressDialog>([&](QProgressDialog* progress) {
+      auto* poll = new QTimer(progress);
+      QObject::connect(poll, &QTimer::timeout, progress, [&, progress] {
+        const QString shown = progress->findChild<QProgressBar*>()->text();
+        if (shown.contains(" из ") == c.whilePrinting && cancelledAt.isEmpty()) {
+          cancelledAt = shown;
+          progress->cancel();
+        }
+      });
+      poll->start(5);
+    });
+    errors.clear();
+    ActionOf(&log, "PrintHistory")->trigger();
+    EXPECT_FALSE(cancelledAt.isEmpty()) << c.name;
+    EXPECT_EQ(cancelledAt.contains(" из "), c.whilePrinting) << cancelledAt.toStdString();
+    EXPECT_EQ(errors, std::vector<QString>{}) << c.name;
+    EXPECT_EQ(Files(), QStringList{}) << c.name;
+  }
+}
+
 TEST_F(HistoryPrinterTest, ContextMenuEndsWithPrintAndPdfAndCtrlPOpensThePrintDialog) {
   SKIP_UNLESS_WINDOWS_HIDE();
   QWidget window;

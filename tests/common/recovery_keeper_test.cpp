@@ -498,9 +498,13 @@ TEST(RecoveryChild, DISABLED_Run) {
     const std::string line(large ? 200 * 1024 : 5 * 1024, 'x');
     window->Memo1->AppendLine(line);
     if (!mode.endsWith("at-close")) {
-      QTest::qWait(1500);
+      // Written at once rather than a second later; a failure is on its way to the box when the
+      // write has ended, and reaches it with the next events.
+      keeper->WriteNow();
+      QCoreApplication::processEvents();
       window->Memo1->AppendLine(line);
-      QTest::qWait(1500);
+      keeper->WriteNow();
+      QCoreApplication::processEvents();
     }
   }
 #endif
