@@ -85,15 +85,22 @@ class RecoveryKeeperTest : public ui_test::UiTest {
     program_ = TestProgram() + u'-' +
                QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name());
     folder_ = common::RecoveryFolder(program_);
+#ifndef _WIN32
+    ASSERT_TRUE(folder_.startsWith(dataHome_.path()));
+#endif
     common::SetErrorBoxHookForTests(
         [this](const QString&, const QString& text) { errors_ << text; });
   }
   void TearDown() override {
     common::SetErrorBoxHookForTests({});
-    QDir(QFileInfo(folder_).path()).removeRecursively();
+    const QString data = QFileInfo(folder_).path();
+    QFile::remove(data);
+    QDir(data).removeRecursively();
   }
 
-  QString Kept(const QString& name) const { return folder_ + u'/' + name; }
+  QString Kept(const QString& name) const {
+    return folder_ + u'/' + name;
+  }
   void Prepare(const QString& name, const QByteArray& bytes) const {
     QDir().mkpath(folder_);
     WriteBytes(Kept(name), bytes);
@@ -104,7 +111,9 @@ class RecoveryKeeperTest : public ui_test::UiTest {
     files.removeAll(QStringLiteral("lock"));
     return files;
   }
-  QStringList KeptFiles() const { return KeptFiles(folder_); }
+  QStringList KeptFiles() const {
+    return KeptFiles(folder_);
+  }
   // Waits for the kept file to hold `bytes`, a few seconds at most.
   bool KeptBecomes(const QString& path, const QByteArray& bytes) const {
     return QTest::qWaitFor(
@@ -412,7 +421,6 @@ TEST_F(RecoveryKeeperTest, AFolderThatCannotBeWrittenShowsOneErrorBoxAndNothingE
   window.Memo1->SaveToFile(PathOf("saved.txt"));
   EXPECT_EQ(ReadBytes(PathOf("saved.txt")),
             "\r\n" + kResultBytes + "\r\n\r\n" + kResultBytes + "\r\n\r\n");
-  QFile::remove(dataFolder);
 }
 
 TEST_F(RecoveryKeeperTest, AFreshStartLeavesTheKeptFilesUntilTheFirstChange) {
