@@ -1,6 +1,8 @@
 // Redraws the reference figure of slantcalc and the icons of both programs:
 //   draw_figure <output folder>
-// writes reference_figure.jpg, slantcalc.png and rebarcalc.png into the folder.
+// writes reference_figure.jpg into the folder, and each program's icon at every size of the
+// desktop's icon theme, laid out as the theme is: icons/<size>x<size>/apps/<program>.png and
+// icons/scalable/apps/<program>.svg.
 
 #include <QBuffer>
 #include <QDir>
@@ -8,6 +10,7 @@
 #include <QGuiApplication>
 #include <QSaveFile>
 #include <QStringList>
+#include <QSvgGenerator>
 #include <QTextStream>
 
 #include "resources/drawing_kit.h"
@@ -44,6 +47,52 @@ QByteArray EncodePng(const QImage& image) {
   return png;
 }
 
+// The icon's design itself, on its grid of 32 units, for the desktops that draw icons at any size.
+QByteArray EncodeSvg(IconPainter paint, const QString& title) {
+  QByteArray svg;
+  QBuffer buffer(&svg);
+  QSvgGenerator generator;
+  generator.setOutputDevice(&buffer);
+  generator.setSize(QSize(kIconGrid, kIconGrid));
+  generator.setViewBox(QRect(0, 0, kIconGrid, kIconGrid));
+  generator.setTitle(title);
+  QPainter painter(&generator);
+  paint(painter, 1.0);
+  painter.end();
+  return svg;
+}
+
+struct ProgramIcon {
+  const char* program;
+  IconPainter paint;
+};
+constexpr ProgramIcon kProgramIcons[] = {{"slantcalc", PaintSlantcalcIcon},
+                                         {"rebarcalc", PaintRebarcalcIcon}};
+
+// Every size of both icons into <folder>/icons/<size>/apps/, folders made as needed.
+bool WriteIcons(const QDir& folder) {
+  for (const ProgramIcon& icon : kProgramIcons) {
+    const QString name = QString::fromLatin1(icon.program);
+    for (int size : kIconSizes) {
+      const QString apps = QStringLiteral("icons/%1x%1/apps").arg(size);
+      const QByteArray png = EncodePng(DrawIcon(icon.paint, size));
+      if (png.isEmpty()) {
+        Err() << "draw_figure: the PNG writer failed" << Qt::endl;
+        return false;
+      }
+      if (!folder.mkpath(apps) || !WriteFile(folder.filePath(apps + "/" + name + ".png"), png)) {
+        return false;
+      }
+    }
+    const QString apps = QStringLiteral("icons/scalable/apps");
+    if (!folder.mkpath(apps) ||
+        !WriteFile(folder.filePath(apps + "/" + name + ".svg"), EncodeSvg(icon.paint, name))) {
+      return false;
+    }
+  }
+  return true;
+}
+
 int Run(const QStringList& args) {
   if (args.size() != 2) {
     Err() << "usage: draw_figure <output folder>" << Qt::endl;
@@ -60,15 +109,8 @@ int Run(const QStringList& args) {
     return 1;
   }
   const QByteArray figure = EncodeJpeg(DrawReferenceSheet(), kJpegQuality);
-  const QByteArray slantcalc_icon = EncodePng(DrawSlantcalcIcon());
-  const QByteArray rebarcalc_icon = EncodePng(DrawRebarcalcIcon());
-  if (slantcalc_icon.isEmpty() || rebarcalc_icon.isEmpty()) {
-    Err() << "draw_figure: the PNG writer failed" << Qt::endl;
-    return 1;
-  }
-  const bool written = WriteFile(folder.filePath("reference_figure.jpg"), figure) &&
-                       WriteFile(folder.filePath("slantcalc.png"), slantcalc_icon) &&
-                       WriteFile(folder.filePath("rebarcalc.png"), rebarcalc_icon);
+  const bool written =
+      WriteFile(folder.filePath("reference_figure.jpg"), figure) && WriteIcons(folder);
   return written ? 0 : 1;
 }
 

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
+#include <QString>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -146,7 +148,29 @@ TEST(ReferenceFigureTest, ProgramIconsAre32By32) {
   EXPECT_EQ(icon.pixmap(32, 32).size(), QSize(32, 32));
   EXPECT_EQ(QImage(":/slantcalc.png").size(), QSize(32, 32));
   // rebarcalc builds its icon in from the same folder.
-  EXPECT_EQ(QImage(RESOURCES_DIR "/rebarcalc.png").size(), QSize(32, 32));
+  EXPECT_EQ(QImage(RESOURCES_DIR "/icons/32x32/apps/rebarcalc.png").size(), QSize(32, 32));
+}
+
+// The icons the package installs into the desktop's icon theme: each at its own size, a drawing
+// on a transparent ground (corners clear, the middle painted), so no size is missing, mixed up
+// or blank.
+TEST(ReferenceFigureTest, ThemeIconsAtEverySize) {
+  for (const char* program : {"slantcalc", "rebarcalc"}) {
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+      const QString path =
+          QStringLiteral(RESOURCES_DIR "/icons/%1x%1/apps/%2.png").arg(size).arg(program);
+      const QImage icon(path);
+      ASSERT_EQ(icon.size(), QSize(size, size)) << path.toStdString();
+      EXPECT_EQ(icon.pixelColor(0, 0).alpha(), 0) << path.toStdString();
+      EXPECT_EQ(icon.pixelColor(size - 1, 0).alpha(), 0) << path.toStdString();
+      int painted = 0;
+      for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) painted += icon.pixelColor(x, y).alpha() == 255 ? 1 : 0;
+      }
+      // Both drawings cover over a quarter of their square in solid paint, even at 16 pixels.
+      EXPECT_GT(painted, size * size / 4) << path.toStdString();
+    }
+  }
 }
 
 }  // namespace
