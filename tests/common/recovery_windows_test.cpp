@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 
+#include "common/ui/error_box.h"
 #include "common/ui/history_log.h"
 #include "common/ui/recovery_keeper.h"
 #include "rebarcalc/ui/Zarudede.h"
@@ -67,6 +68,29 @@ TEST(RecoveryWindows, EveryHistoryOfBothWindowsIsKeptInItsOwnFileAndComesBack) {
     }
     QDir(QFileInfo(common::RecoveryFolder(program)).path()).removeRecursively();
   }
+}
+
+// The message at start names the history that could not be brought back by its tab's caption.
+TEST(RecoveryWindows, TheMessageAtStartNamesTheTabWhoseHistoryWasSetAside) {
+  ui_test::Application();
+  QTemporaryDir dataHome;
+  qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+  const QString program =
+      QStringLiteral("recovery_windows_test-%1").arg(QUuid::createUuid().toString(QUuid::Id128));
+  const QString folder = common::RecoveryFolder(program);
+  ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/Memo6.txt")));
+  QStringList errors;
+  common::SetErrorBoxHookForTests([&](const QString&, const QString& text) { errors << text; });
+  {
+    slantcalc::TForm1 window;
+    const RecoveryKeeper keeper(&window, program, RecoveryKeeper::Start::Restore);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 5000));
+  }
+  common::SetErrorBoxHookForTests({});
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].startsWith("История вкладки «Смятие» не восстановлена: Cannot open file"))
+      << errors[0].toStdString();
+  QDir(QFileInfo(folder).path()).removeRecursively();
 }
 
 #ifdef SLANTCALC_EXECUTABLE
