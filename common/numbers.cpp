@@ -198,6 +198,25 @@ double ReadNumber(std::string_view text) {
   return ScanNumber(text).value;
 }
 
+FieldReading ReadField(std::string_view text) {
+  if (text.find_first_not_of(' ') == std::string_view::npos) return {};
+  try {
+    const NumberReading reading = ScanNumber(text);
+    // «1e5120» is well formed but reads as infinity, which no calculation can use either.
+    if (!std::isfinite(reading.value)) return {FieldReading::Kind::TooLarge};
+    if (reading.clean) return {};
+    return {FieldReading::Kind::ReadsAs, reading.value};
+  } catch (const EOverflow&) {
+    return {FieldReading::Kind::TooLarge};
+  }
+}
+
+std::string ShortestNumber(double value) {
+  char digits[32];  // the shortest form of any double is at most 24 characters
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  return std::string(digits, end - digits);
+}
+
 std::string FormatNumber(double value, int width, int decimals, const Separators& separators) {
   std::string text;
   if (std::isnan(value)) {

@@ -34,6 +34,21 @@ NumberReading ScanNumber(std::string_view text);
 // The value alone, which is all a calculation takes.
 double ReadNumber(std::string_view text);
 
+// What an input field tells about its text: nothing where the text reads cleanly or is empty or
+// blanks only (the field then plainly shows that nothing was typed), the number a text that does
+// not read cleanly goes in as, or that the number is too large for any calculation.
+struct FieldReading {
+  enum class Kind { None, ReadsAs, TooLarge };
+  Kind kind = Kind::None;
+  double value = 0;
+  bool operator==(const FieldReading&) const = default;
+};
+FieldReading ReadField(std::string_view text);
+
+// A number as the program shows it back beside the text it was read from: the shortest form that
+// reads back as the same double («12», «0.57», «1e+21»).
+std::string ShortestNumber(double value);
+
 // Formats like the "%W.Dn" specifiers: thousands grouping, exactly `decimals` digits after the
 // decimal separator, padded with blanks on the left to at least `width` characters.
 std::string FormatNumber(double value, int width, int decimals, const Separators& separators);

@@ -1,6 +1,8 @@
 #include "slantcalc/bent_up_bars.h"
 
 #include "common/extended.h"
+#include "common/history_warnings.h"
+#include "slantcalc/input_warnings.h"
 #include "slantcalc/strength_tables.h"
 
 namespace slantcalc {
@@ -17,11 +19,13 @@ std::vector<std::string> BentUpShear(std::string_view rebarClass, std::string_vi
   // With nothing picked the strength counts as 0: the check gives 0, the selection divides by 0.
   const Ext rsw = FindRsw(rebar).value_or(0);
   const Ext sine = common::Sin(common::kPi * theta / 180);
+  const std::vector<std::string> warnings =
+      InputWarnings({.rebar = !FindRsw(rebar)}, {angle, areaOrForce});
 
   if (mode == SectionMode::Check) {
     const Ext barForce = rsw * given;
     const double force = common::Store(sine * barForce);
-    return {
+    std::vector<std::string> lines{
         std::string("Класс арматуры А")
             .append(rebarClass)
             .append("C1, ")
@@ -34,12 +38,13 @@ std::vector<std::string> BentUpShear(std::string_view rebarClass, std::string_vi
         "Поперечная сила   " + common::FormatNumber(force, 3, 1, separators) + " кг",
         "",
     };
+    return common::WithWarnings(std::move(lines), warnings);
   }
 
   const Ext perArea = sine * rsw;
   const double area = common::Store(given / perArea);
   // The force typed in this mode is not echoed: only the class and the angle are.
-  return {
+  std::vector<std::string> lines{
       std::string("Класс арматуры А")
           .append(rebarClass)
           .append("C1,  ")
@@ -49,6 +54,7 @@ std::vector<std::string> BentUpShear(std::string_view rebarClass, std::string_vi
       "Площадь сечения отгибов " + common::FormatNumber(area, 3, 3, separators) + " см2",
       "",
   };
+  return common::WithWarnings(std::move(lines), warnings);
 }
 
 }  // namespace slantcalc

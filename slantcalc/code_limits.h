@@ -4,12 +4,12 @@
 
 #include <optional>
 
+#include "common/history_warnings.h"
 #include "common/numbers.h"
 
 namespace slantcalc {
 
-// Every warning line begins with this, so that a saved history can be searched for them.
-inline constexpr char kWarning[] = "Внимание: ";
+using common::kWarning;
 
 // A number that only a warning needs, or none when computing it faults (a ceiling beyond the
 // double range, say): a warning never ends a calculation that succeeds without it.

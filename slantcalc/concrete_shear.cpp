@@ -1,6 +1,8 @@
 #include "slantcalc/concrete_shear.h"
 
 #include "common/extended.h"
+#include "common/history_warnings.h"
+#include "slantcalc/input_warnings.h"
 #include "slantcalc/strength_tables.h"
 
 namespace slantcalc {
@@ -37,13 +39,14 @@ std::vector<std::string> ConcreteShear(std::string_view concreteClass, std::stri
   const Ext sectionLength = Ext(2) * depth;
   const double atEndOfSection = common::Store(product / sectionLength);
 
-  return {
+  std::vector<std::string> lines{
       "максимальная поперечная сила у грани опоры " +
           common::FormatNumber(atSupportFace, 3, 1, separators) + "кг",
       "максимальная поперечная сила в конце сечения (2h0) " +
           common::FormatNumber(atEndOfSection, 3, 1, separators) + "кг",
       "",
   };
+  return common::WithWarnings(std::move(lines), InputWarnings({}, {width, h0}));
 }
 
 }  // namespace slantcalc

@@ -2,6 +2,7 @@
 
 #include "common/extended.h"
 #include "slantcalc/code_limits.h"
+#include "slantcalc/input_warnings.h"
 #include "slantcalc/strength_tables.h"
 
 namespace slantcalc {
@@ -64,7 +65,7 @@ std::vector<std::string> LocalBearing(std::string_view concreteClass, std::strin
                         .append(force));
   }
   lines.emplace_back();
-  return lines;
+  return common::WithWarnings(std::move(lines), InputWarnings({}, {loadedArea, designArea, force}));
 }
 
 }  // namespace slantcalc

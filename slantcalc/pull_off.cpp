@@ -1,6 +1,8 @@
 #include "slantcalc/pull_off.h"
 
 #include "common/extended.h"
+#include "common/history_warnings.h"
+#include "slantcalc/input_warnings.h"
 #include "slantcalc/strength_tables.h"
 
 namespace slantcalc {
@@ -30,13 +32,13 @@ std::vector<std::string> PullOff(std::string_view rebarClass, std::string_view f
       "Площадь дополнительной арматуры в зоне отрыва " +
           common::FormatNumber(area, 3, 3, separators) + " см2",
   };
-  // The angle line closes a bent-up bars entry; no empty line follows it.
+  // The angle line closes a bent-up bars entry; no empty line follows it. Stirrups take no angle.
   if (kind == ReinforcementKind::Stirrups) {
     lines.push_back("");
-  } else {
-    lines.push_back(std::string("Угол ").append(angle).append(" град."));
+    return common::WithWarnings(std::move(lines), InputWarnings({}, {force}));
   }
-  return lines;
+  lines.push_back(std::string("Угол ").append(angle).append(" град."));
+  return common::WithWarnings(std::move(lines), InputWarnings({}, {force, angle}));
 }
 
 }  // namespace slantcalc

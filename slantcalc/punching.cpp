@@ -2,6 +2,7 @@
 
 #include "common/extended.h"
 #include "slantcalc/code_limits.h"
+#include "slantcalc/input_warnings.h"
 #include "slantcalc/strength_tables.h"
 
 namespace slantcalc {
@@ -38,13 +39,16 @@ std::vector<std::string> Punching(std::string_view concreteClass, std::string_vi
   // Fb = F satisfies the design check F <= Fb: no reinforcement is needed either.
   if (concreteResistance >= f) {
     const char* sign = concreteResistance > f ? " > " : " = ";
-    return {
+    std::vector<std::string> lines{
         std::string(resistanceText)
             .append(sign)
             .append(force)
             .append(" Поперечная арматура не требуется"),
         "",
     };
+    // No reinforcement is sized, so its strength plays no part.
+    return common::WithWarnings(std::move(lines), InputWarnings({.concrete = !concreteStrength},
+                                                                {force, perimeterHalfSum, h0}));
   }
 
   // The excess is taken from the product afresh, at extended precision, not from the stored Fb.
@@ -87,7 +91,8 @@ std::vector<std::string> Punching(std::string_view concreteClass, std::string_vi
                         .append(" кг, поперечная арматура не поможет"));
   }
   lines.insert(lines.end(), 2, "");
-  return lines;
+  return common::WithWarnings(std::move(lines), InputWarnings({!concreteStrength, !FindRsw(rebar)},
+                                                              {force, perimeterHalfSum, h0}));
 }
 
 }  // namespace slantcalc

@@ -4,6 +4,7 @@
 
 #include "common/extended.h"
 #include "slantcalc/code_limits.h"
+#include "slantcalc/input_warnings.h"
 #include "slantcalc/strength_tables.h"
 
 namespace slantcalc {
@@ -50,6 +51,9 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
   const Ext rbt = FindRbt(concrete).value_or(0);
   const Ext rsw = FindRsw(rebar).value_or(0);
   const std::optional<double> stripLimit = StripLimit(concrete, b, depth);
+  const auto warnings = [&] {
+    return InputWarnings({!FindRbt(concrete), !FindRsw(rebar)}, {step, areaOrForce, width, h0});
+  };
 
   const std::string header = std::string("Класс бетона В")
                                  .append(concreteClass)
@@ -81,7 +85,7 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
       lines.push_back(kWarning + StripLimitText(*stripLimit, separators));
     }
     lines.emplace_back();
-    return lines;
+    return common::WithWarnings(std::move(lines), warnings());
   }
 
   const Ext forceSquared = given * given;
@@ -114,7 +118,7 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
                         .append(", хомуты не помогут"));
   }
   lines.emplace_back();
-  return lines;
+  return common::WithWarnings(std::move(lines), warnings());
 }
 
 }  // namespace slantcalc

@@ -222,8 +222,28 @@ void HistoryLog::AppendLine(std::string_view line) {
   ensureCursorVisible();
 }
 
+void HistoryLog::AppendLines(const std::vector<std::string>& lines) {
+  QTextCursor entry(document());
+  entry.beginEditBlock();  // the appends' own edit blocks join this one
+  for (const std::string& line : lines) AppendLine(line);
+  entry.endEditBlock();
+}
+
 void HistoryLog::Clear() {
-  clear();
+  // A second click on an empty log would drop the undo of the first.
+  if (document()->isEmpty()) return;
+  ReplaceText({});
+}
+
+void HistoryLog::ReplaceText(const QString& text) {
+  // What came before the last Clear or Open is dropped, as it always was: the undo history then
+  // holds one replaced text and the edits since, however long the session and large the files.
+  document()->clearUndoRedoStacks();
+  QTextCursor cursor(document());
+  cursor.beginEditBlock();
+  cursor.select(QTextCursor::Document);
+  cursor.insertText(text);
+  cursor.endEditBlock();
 }
 
 QString HistoryLog::Text() const {
@@ -251,7 +271,7 @@ void HistoryLog::LoadFromFile(const QString& path) {
   const QString text = HistoryTextOf(ReadAtMost(file, kCapacity));
   if (text.size() > kCapacity) throw CapacityExceeded();
   if (text == Text()) return;
-  setPlainText(text);
+  ReplaceText(text);
   moveCursor(QTextCursor::Start);
 }
 
@@ -280,6 +300,13 @@ void HistoryLog::insertFromMimeData(const QMimeData* source) {
 }
 
 void HistoryLog::keyPressEvent(QKeyEvent* event) {
+  const QKeyCombination key = event->keyCombination();
+  if (key == (Qt::ControlModifier | Qt::Key_Y) ||
+      key == (Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z)) {
+    redo();
+    event->accept();
+    return;
+  }
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   const bool lineSeparator = enter && event->modifiers().testFlag(Qt::ShiftModifier);
   const QString text = InCodePage(event->text());

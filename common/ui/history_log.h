@@ -9,7 +9,9 @@
 #include <QString>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class QIODevice;
 
@@ -46,6 +48,9 @@ class HistoryLog : public QPlainTextEdit {
   // Cost does not grow with the size of the log. `line` is UTF-8.
   void AppendLine(std::string_view line);
   void AppendEmptyLine() { AppendLine({}); }
+  // The lines of one history entry, by the same rule, as one step of the undo history.
+  void AppendLines(const std::vector<std::string>& lines);
+  // Empties the log as one step of its undo history: Undo brings the text back.
   void Clear();
 
   // The logical text, lines joined by CR LF, exactly as Save writes it (before the code page).
@@ -53,7 +58,8 @@ class HistoryLog : public QPlainTextEdit {
 
   // Save writes the text as Windows-1251 bytes and replaces the file atomically: on any failure
   // the old file is untouched. Load replaces the text with the file's, line breaks normalised to
-  // CR LF and cut at the first NUL; the caret goes to the start. Both throw FileError.
+  // CR LF and cut at the first NUL, as one step of the undo history (Undo brings back the text it
+  // replaced); the caret goes to the start. Both throw FileError.
   void SaveToFile(const QString& path) const;
   void LoadFromFile(const QString& path);
 
@@ -71,10 +77,16 @@ class HistoryLog : public QPlainTextEdit {
   // Pasted and dropped text enters as plain text in the code page; an empty text changes nothing.
   void insertFromMimeData(const QMimeData* source) override;
   // Typed characters the code page lacks enter as "?"; Shift+Enter breaks the line like Enter.
+  // Ctrl+Y and Ctrl+Shift+Z both redo, whatever the platform's own key for it.
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
   // The platform's usual entries, then printing and saving as PDF.
   void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  // Replaces the whole text as one edit, which the box's undo history keeps in its order with the
+  // lines appended, typed and pasted after it; only the last replacement can be undone.
+  void ReplaceText(const QString& text);
 };
 
 }  // namespace common

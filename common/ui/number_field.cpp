@@ -5,8 +5,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QVarLengthArray>
-#include <charconv>
-#include <cmath>
 
 #include "common/numbers.h"
 #include "common/ui/controls.h"
@@ -37,22 +35,11 @@ NumberField::Mark NumberField::MarkOf(const QString& text) {
   // any other character is 0x80 or above: one such byte in its place reads the same. So a typed
   // text needs no conversion and no allocation.
   QVarLengthArray<char, 64> bytes(text.size());
-  bool blanksOnly = true;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const char16_t c = text[i].unicode();
     bytes[i] = c < 0x80 ? static_cast<char>(c) : '\x80';
-    blanksOnly = blanksOnly && c == u' ';
   }
-  if (blanksOnly) return {};
-  try {
-    const NumberReading reading = ScanNumber(std::string_view(bytes.data(), bytes.size()));
-    // «1e5120» is well formed but reads as infinity, which no calculation can use either.
-    if (!std::isfinite(reading.value)) return {Mark::Kind::TooLarge};
-    if (reading.clean) return {};
-    return {Mark::Kind::ReadsAs, reading.value};
-  } catch (const EOverflow&) {
-    return {Mark::Kind::TooLarge};
-  }
+  return ReadField(std::string_view(bytes.data(), bytes.size()));
 }
 
 QString NumberField::NoteOf(const Mark& mark) {
@@ -64,9 +51,7 @@ QString NumberField::NoteOf(const Mark& mark) {
     case Mark::Kind::ReadsAs:
       break;
   }
-  char digits[32];  // the shortest form of any double is at most 24 characters
-  const char* end = std::to_chars(digits, digits + sizeof digits, mark.value).ptr;
-  return QStringLiteral("Читается как ") + QLatin1String(digits, end - digits);
+  return QStringLiteral("Читается как ") + QString::fromStdString(ShortestNumber(mark.value));
 }
 
 QString NumberField::Note(const QString& text) {

@@ -13,6 +13,8 @@
 #include <QString>
 #include <optional>
 
+#include "common/numbers.h"
+
 class QComboBox;
 class QEvent;
 class QLineEdit;
@@ -40,11 +42,7 @@ class NumberField : public QObject {
  private:
   // What the mark shows: nothing, the value the calculation will use, or that the number is too
   // large for any calculation.
-  struct Mark {
-    enum class Kind { None, ReadsAs, TooLarge } kind = Kind::None;
-    double value = 0;
-    bool operator==(const Mark&) const = default;
-  };
+  using Mark = FieldReading;
   static Mark MarkOf(const QString& text);
   static QString NoteOf(const Mark& mark);
 

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTextDocument>
 #include <QTimer>
 #include <chrono>
 
@@ -116,6 +117,8 @@ bool RecoveryKeeper::Restore(HistoryLog& log, const QString& path) {
   try {
     log.LoadFromFile(path);
     log.moveCursor(QTextCursor::End);
+    // The text the log starts with is no edit of the user's: Undo does not take it away.
+    log.document()->clearUndoRedoStacks();
     return true;
   } catch (const FileError& error) {
     const QString aside = path + QStringLiteral(".unreadable-") +

@@ -4,6 +4,7 @@
 #include <QTabBar>
 #include <algorithm>
 
+#include "common/history_warnings.h"
 #include "common/ui/controls.h"
 
 namespace rebarcalc {
@@ -73,9 +74,9 @@ void TForm1::SaveLog(common::HistoryLog* log) {
   common::SaveFrom(*SaveDialog1, *log);
 }
 
-void TForm1::AppendResult(common::HistoryLog* log, const std::string& line) {
-  log->AppendLine(line);
-  log->AppendEmptyLine();
+void TForm1::AppendResult(common::HistoryLog* log, const std::string& line,
+                          std::initializer_list<std::string_view> inputs) {
+  log->AppendLines(common::WithWarnings({line, ""}, common::ReadingWarnings(inputs)));
 }
 
 void TForm1::UseControlFont(QWidget* root) {

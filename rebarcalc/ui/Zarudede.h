@@ -15,7 +15,9 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QWidget>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "common/ui/file_dialogs.h"
 #include "common/ui/history_log.h"
@@ -216,8 +218,11 @@ class TForm1 : public QWidget {
   // The Open and Save buttons of every tab go through the window's shared dialogs.
   void OpenLog(common::HistoryLog* log);
   void SaveLog(common::HistoryLog* log);
-  // A finished result line and the empty line that sets it off from the next result.
-  static void AppendResult(common::HistoryLog* log, const std::string& line);
+  // A finished result line, a warning for each of the calculation's input texts (every one counts,
+  // in the order the calculation takes them) that does not read cleanly, and the empty line that
+  // sets the entry off from the next.
+  static void AppendResult(common::HistoryLog* log, const std::string& line,
+                           std::initializer_list<std::string_view> inputs);
 
   // Arial 16 px for every label, edit, drop-down and button under `root`, as the designs set it.
   static void UseControlFont(QWidget* root);

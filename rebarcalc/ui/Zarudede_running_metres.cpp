@@ -74,9 +74,13 @@ void TForm1::CreateRunningMetresTab() {
 
 void TForm1::Button11Click() {
   const int directions = RadioButton3->isChecked() ? 1 : 2;
-  AppendResult(
-      Memo3, RunningMetres(common::TextOf(ComboBox1), common::TextOf(Edit8), common::TextOf(Edit9),
-                           common::TextOf(Edit10), common::TextOf(Edit11), directions));
+  const std::string stockLength = common::TextOf(ComboBox1);
+  const std::string area = common::TextOf(Edit8);
+  const std::string pitch = common::TextOf(Edit9);
+  const std::string diameter = common::TextOf(Edit10);
+  const std::string lap = common::TextOf(Edit11);
+  AppendResult(Memo3, RunningMetres(stockLength, area, pitch, diameter, lap, directions),
+               {stockLength, area, pitch, diameter, lap});
 }
 
 void TForm1::Button10Click() {

@@ -77,7 +77,9 @@ void TForm1::RBClick() {
 
 void TForm1::Button17Click() {
   const AreaMode mode = RadioButton22->isChecked() ? AreaMode::ByPitch : AreaMode::ByCount;
-  AppendResult(Memo6, SectionArea(mode, common::TextOf(Edit15), common::TextOf(Edit16)));
+  const std::string firstInput = common::TextOf(Edit15);
+  const std::string diameter = common::TextOf(Edit16);
+  AppendResult(Memo6, SectionArea(mode, firstInput, diameter), {firstInput, diameter});
 }
 
 void TForm1::Button18Click() {

@@ -63,8 +63,12 @@ void TForm1::CreateSegmentTab() {
 
 void TForm1::Button8Click() {
   const SegmentMode mode = RadioButton1->isChecked() ? SegmentMode::PlusOne : SegmentMode::MinusOne;
-  AppendResult(Memo2, SegmentCount(common::TextOf(Edit5), common::TextOf(Edit7),
-                                   common::TextOf(Edit4), common::TextOf(Edit6), mode));
+  const std::string segmentLength = common::TextOf(Edit5);
+  const std::string pitch = common::TextOf(Edit7);
+  const std::string diameter = common::TextOf(Edit4);
+  const std::string pieceLength = common::TextOf(Edit6);
+  AppendResult(Memo2, SegmentCount(segmentLength, pitch, diameter, pieceLength, mode),
+               {segmentLength, pitch, diameter, pieceLength});
 }
 
 void TForm1::Button7Click() {

@@ -55,8 +55,10 @@ void TForm1::CreateSingleCountTab() {
 }
 
 void TForm1::Button3Click() {
-  AppendResult(Memo1,
-               SingleCount(common::TextOf(Edit1), common::TextOf(Edit2), common::TextOf(Edit3)));
+  const std::string diameter = common::TextOf(Edit1);
+  const std::string length = common::TextOf(Edit2);
+  const std::string count = common::TextOf(Edit3);
+  AppendResult(Memo1, SingleCount(diameter, length, count), {diameter, length, count});
 }
 
 void TForm1::Button4Click() {

@@ -6,6 +6,7 @@
 #include "common/ui/application.h"
 #include "common/ui/command_line.h"
 #include "common/ui/recovery_keeper.h"
+#include "common/ui/screen_placement.h"
 #include "rebarcalc/ui/Zarudede.h"
 
 int main(int argc, char* argv[]) {
@@ -20,6 +21,6 @@ int main(int argc, char* argv[]) {
     frame.moveCenter(screen->availableGeometry().center());
     Form1.move(frame.topLeft());
   }
-  Form1.show();
+  common::ShowOnScreen(Form1);
   return common::Application::exec();
 }

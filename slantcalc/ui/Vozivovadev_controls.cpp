@@ -97,7 +97,7 @@ common::HistoryLog* MakeHistoryLog(QGroupBox* group, const char* name) {
 }
 
 void AppendLines(common::HistoryLog& log, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) log.AppendLine(line);
+  log.AppendLines(lines);
 }
 
 }  // namespace slantcalc

@@ -2,6 +2,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"
 #include "common/ui/number_field.h"
+#include "common/ui/screen_placement.h"
 #include "slantcalc/calculations.h"
 #include "slantcalc/ui/Unit2.h"
 #include "slantcalc/ui/Vozivovadev.h"
@@ -78,7 +79,7 @@ void TForm1::otkrut6() {
 }
 
 void TForm1::cpravka1() {
-  Form2->show();
+  common::ShowOnScreen(*Form2);
   Form2->raise();
   Form2->activateWindow();
 }

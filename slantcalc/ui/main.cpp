@@ -4,6 +4,7 @@
 #include "common/ui/application.h"
 #include "common/ui/command_line.h"
 #include "common/ui/recovery_keeper.h"
+#include "common/ui/screen_placement.h"
 #include "slantcalc/ui/Vozivovadev.h"
 
 int main(int argc, char* argv[]) {
@@ -14,6 +15,6 @@ int main(int argc, char* argv[]) {
   const common::CommandLine commandLine = common::ReadCommandLine(common::Application::arguments());
   slantcalc::TForm1 Form1;
   const common::RecoveryKeeper keeper(&Form1, QStringLiteral("slantcalc"), commandLine.histories);
-  Form1.show();
+  common::ShowOnScreen(Form1);
   return common::Application::exec();
 }

@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <QTextCursor>
@@ -15,6 +16,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -147,6 +149,87 @@ TEST_F(HistoryLogTest, ClearEmptiesEverythingAndSavesZeroBytes) {
   EXPECT_EQ(log.Text(), "");
   EXPECT_EQ(log.textCursor().position(), 0);
   EXPECT_EQ(Saved(log), QByteArray());
+}
+
+// Clear and Open are steps of the box's undo history, in their order with appended lines and
+// typing: a slip of the mouse loses nothing. Redo is Ctrl+Y and Ctrl+Shift+Z alike.
+TEST_F(HistoryLogTest, ClearAndOpenAreUndoneAndRedoneInTheBoxsOrder) {
+  const auto undo = [](HistoryLog& log) { QTest::keyClick(&log, Qt::Key_Z, Qt::ControlModifier); };
+  const auto redoY = [](HistoryLog& log) { QTest::keyClick(&log, Qt::Key_Y, Qt::ControlModifier); };
+  const auto redoShiftZ = [](HistoryLog& log) {
+    QTest::keyClick(&log, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  };
+  const QString before = "\r\nКласс бетона В20\r\n\r\n";
+
+  {  // Clear, clicked twice
+    HistoryLog log(nullptr, HistoryLog::Start::OneEmptyLine);
+    log.AppendLine("Класс бетона В20");
+    log.AppendEmptyLine();
+    log.Clear();
+    log.Clear();
+    undo(log);
+    EXPECT_EQ(log.Text(), before);
+    redoY(log);
+    EXPECT_EQ(log.Text(), "");
+    undo(log);
+    EXPECT_EQ(log.Text(), before);
+    redoShiftZ(log);
+    EXPECT_EQ(log.Text(), "");
+  }
+  {  // Open
+    HistoryLog log(nullptr, HistoryLog::Start::OneEmptyLine);
+    log.AppendLine("Класс бетона В20");
+    log.AppendEmptyLine();
+    Load(log, "b\r\n");
+    undo(log);
+    EXPECT_EQ(log.Text(), before);
+    EXPECT_EQ(Saved(log), Cp1251("\r\nКласс бетона В20\r\n\r\n"));
+    redoY(log);
+    EXPECT_EQ(log.Text(), "b\r\n");
+  }
+  {  // a calculation after a Clear is undone first, in one step, then the Clear
+    HistoryLog log;
+    log.AppendLine("a");
+    log.Clear();
+    log.AppendLines({"c", "Внимание: d", ""});
+    undo(log);
+    EXPECT_EQ(log.Text(), "");
+    undo(log);
+    EXPECT_EQ(log.Text(), "a\r\n");
+    redoY(log);
+    EXPECT_EQ(log.Text(), "");
+    redoShiftZ(log);
+    EXPECT_EQ(log.Text(), "c\r\nВнимание: d\r\n\r\n");
+  }
+  {  // the last Clear or Open is undone; what came before it is not kept
+    HistoryLog log;
+    log.AppendLine("a");
+    log.Clear();
+    QTest::keyClicks(&log, "xy");
+    Load(log, "b\r\n");
+    undo(log);
+    EXPECT_EQ(log.Text(), "xy");
+    undo(log);
+    EXPECT_EQ(log.Text(), "xy");
+  }
+}
+
+// The context menu's own Undo and Redo entries do the same as the keys.
+TEST_F(HistoryLogTest, ContextMenuUndoBringsBackAClearedLog) {
+  HistoryLog log;
+  log.AppendLine("a");
+  log.Clear();
+  const auto trigger = [&log](const char* name) {
+    const std::unique_ptr<QMenu> menu(log.createStandardContextMenu());
+    auto* action = menu->findChild<QAction*>(name);
+    ASSERT_NE(action, nullptr) << name;
+    ASSERT_TRUE(action->isEnabled()) << name;
+    action->trigger();
+  };
+  trigger("edit-undo");
+  EXPECT_EQ(log.Text(), "a\r\n");
+  trigger("edit-redo");
+  EXPECT_EQ(log.Text(), "");
 }
 
 TEST_F(HistoryLogTest, LoadNormalisesBreaksAndSaveWritesTheTextBackByteForByte) {

@@ -127,6 +127,46 @@ struct FormatCase {
   const char* expected;
 };
 
+TEST(ReadField, TellsWhatAnInputFieldShowsOfItsText) {
+  using Kind = common::FieldReading::Kind;
+  const struct {
+    const char* text;
+    Kind kind;
+    double value;
+  } cases[] = {
+      {"", Kind::None, 0},           {"   ", Kind::None, 0},
+      {"12.5", Kind::None, 0},       {"-0.57e2", Kind::None, 0},
+      {"12,5", Kind::ReadsAs, 12},   {"0,57", Kind::ReadsAs, 0},
+      {"1.5 ", Kind::ReadsAs, 15},   {"\t", Kind::ReadsAs, 0},
+      {"-", Kind::ReadsAs, 0},       {"12\xD0\xBC\xD0\xBC", Kind::ReadsAs, 12},  // «12мм»
+      {"1e5120", Kind::TooLarge, 0}, {"1E400", Kind::TooLarge, 0},
+  };
+  for (const auto& c : cases) {
+    const common::FieldReading reading = common::ReadField(c.text);
+    EXPECT_EQ(reading.kind, c.kind) << "text=" << c.text;
+    if (c.kind == Kind::ReadsAs) {
+      EXPECT_EQ(reading.value, c.value) << "text=" << c.text;
+    }
+  }
+}
+
+TEST(ShortestNumber, WritesTheShortestTextThatReadsBackTheSame) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {12, "12"},
+      {0, "0"},
+      {-0.0, "-0"},
+      {0.57, "0.57"},
+      {15, "15"},
+      {1e21, "1e+21"},
+      {1.0 / 3, "0.3333333333333333"},
+      {-2.5e-7, "-2.5e-07"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(common::ShortestNumber(c.value), c.text) << c.text;
+}
+
 TEST(FormatNumber, WritesTheSpecifiersDigitForDigit) {
   const FormatCase cases[] = {
       {"0.05 lies above", 0.05, 3, 1, &kPointComma, "0.1"},

@@ -423,6 +423,24 @@ TEST_F(RecoveryKeeperTest, AFolderThatCannotBeWrittenShowsOneErrorBoxAndNothingE
             "\r\n" + kResultBytes + "\r\n\r\n" + kResultBytes + "\r\n\r\n");
 }
 
+// A Clear undone is a change like any other; the history brought back at start is none.
+TEST_F(RecoveryKeeperTest, AnUndoneClearIsKeptAndARestoredHistoryIsNoEditToUndo) {
+  {
+    Window window;
+    const RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
+    window.AppendResult(window.Memo1);
+    window.Memo1->Clear();
+    QTest::keyClick(window.Memo1, Qt::Key_Z, Qt::ControlModifier);
+  }
+  EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), "\r\n" + kResultBytes + "\r\n\r\n");
+
+  Window window;
+  const RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
+  QTest::keyClick(window.Memo1, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(window.Memo1->Text(), "\r\n" + QString::fromUtf8(kResult) + "\r\n\r\n");
+  EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
 TEST_F(RecoveryKeeperTest, AFreshStartLeavesTheKeptFilesUntilTheFirstChange) {
   Prepare(QStringLiteral("Memo1.txt"), "one\r\n");
   Prepare(QStringLiteral("Memo2.txt"), "two\r\n");

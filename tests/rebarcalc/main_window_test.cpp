@@ -282,6 +282,74 @@ TEST_F(MainWindowTest, EachCalculateButtonAppendsItsLineAndAnEmptyLine) {
   }
 }
 
+// Each text that does not read cleanly is named after the result line, in the order the
+// calculation takes the texts; the line itself stays as it was.
+TEST_F(MainWindowTest, EachHistoryNamesTheTextsNotReadCleanly) {
+  const common::Separators kComma{",", " "};
+  const common::Separators kDot{".", ","};
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> texts;
+    const common::Separators& separators;
+    const char* calculate;
+    const char* memo;
+    QString entry;
+  };
+  const Case kCases[] = {
+      {"single count, a diameter typed with a comma",
+       {{"Edit1", "12,5"}},
+       kComma,
+       "Button3",
+       "Memo1",
+       "Диаметр 12,5мм, длина 1000мм., вес 1 шт. 0,89 вес 1 шт.  0,89кг\r\n"
+       "Внимание: «12,5» прочитано как 12\r\n\r\n"},
+      {"single count, all three texts in order",
+       {{"Edit1", "12 "}, {"Edit2", "1000,0"}, {"Edit3", "10шт"}},
+       kDot,
+       "Button3",
+       "Memo1",
+       "Диаметр 12 мм, длина 1000,0мм., вес 1 шт. 0.89 вес 10шт шт.  8.88кг\r\n"
+       "Внимание: «12 » прочитано как 12\r\nВнимание: «1000,0» прочитано как 1000\r\n"
+       "Внимание: «10шт» прочитано как 10\r\n\r\n"},
+      {"segment",
+       {{"Edit5", "10000,0"}},
+       kComma,
+       "Button7",
+       "Memo2",
+       "Длина участка10000,0мм, шаг 200мм диаметр 12 мм дина детали 1000мм вес 1шт.  0,89кг , "
+       "количество    51шт, общий вес 45,29 кг\r\n"
+       "Внимание: «10000,0» прочитано как 10000\r\n\r\n"},
+      {"running metres, the stock length typed into the drop-down",
+       {{"ComboBox1", "12000,5"}},
+       kComma,
+       "Button11",
+       "Memo3",
+       "Диаметр12мм, длина 25,875 м.пог., вес 1-го м. 0,888 кг, общий вес 22,98 кг\r\n"
+       "Внимание: «12000,5» прочитано как 12000\r\n\r\n"},
+      {"section area",
+       {{"Edit15", "5,5"}, {"Edit16", "12"}},
+       kDot,
+       "Button17",
+       "Memo6",
+       "Диаметр 12(мм), Количество 5,5 (шт), площадь 5.655(кв.см)\r\n"
+       "Внимание: «5,5» прочитано как 5\r\n\r\n"},
+  };
+  for (const Case& c : kCases) {
+    Restart();
+    common::SetRegionalSeparators(c.separators);
+    for (const auto& [field, text] : c.texts) {
+      if (QString(field) == "ComboBox1") {
+        form->ComboBox1->setEditText(text);
+      } else {
+        Type(field, text);
+      }
+    }
+    Click(c.calculate);
+    EXPECT_TRUE(errors.empty()) << "case " << c.name;
+    EXPECT_EQ(LogText(c.memo), c.entry) << "case " << c.name;
+  }
+}
+
 TEST_F(MainWindowTest, StockLengthTypedIntoTheDropDownIsUsedAsItStands) {
   form->ComboBox1->setEditText("12000");
   Click("Button11");

@@ -57,14 +57,16 @@ TEST_F(NumberFieldsTest, NothingIsMarkedAtStartAndEveryNumberFieldIsCovered) {
   }
 }
 
-// A count typed with a comma goes in as 2 and stands in the line as typed, exactly as before.
+// A count typed with a comma goes in as 2 and stands in the line as typed, exactly as before; a
+// warning after it keeps in the history how it was read.
 TEST_F(NumberFieldsTest, CalculationWithAMarkedFieldAppendsTheSameLine) {
   form->Edit3->clear();
   QTest::keyClicks(form->Edit3, "2,5");
   ASSERT_TRUE(ui_test::IsMarked(form->Edit3));
   form->Button3->click();
   EXPECT_EQ(form->Memo1->Text(),
-            "Диаметр 12мм, длина 1000мм., вес 1 шт. 0,89 вес 2,5 шт.  1,78кг\r\n\r\n");
+            "Диаметр 12мм, длина 1000мм., вес 1 шт. 0,89 вес 2,5 шт.  1,78кг\r\n"
+            "Внимание: «2,5» прочитано как 2\r\n\r\n");
   EXPECT_EQ(form->Edit3->text(), "2,5");
 }
 

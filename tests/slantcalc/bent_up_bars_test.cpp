@@ -43,7 +43,7 @@ TEST(BentUpShear, PrintsTheInputsAsTypedAndTheResult) {
        {"240", "45,5", "2.01", SectionMode::Check},
        kDot,
        {"Класс арматуры А240C1, площадь 2.01 см2,  угол 45,5град", "Поперечная сила   2,535.4 кг",
-        ""}},
+        "Внимание: «45,5» прочитано как 45", ""}},
       {"check, 90 degrees, class 300",
        {"300", "90", "1.5", SectionMode::Check},
        kDot,
@@ -56,7 +56,8 @@ TEST(BentUpShear, PrintsTheInputsAsTypedAndTheResult) {
       {"check, no class counts as 0",
        {"", "45", "2.01", SectionMode::Check},
        kDot,
-       {"Класс арматуры АC1, площадь 2.01 см2,  угол 45град", "Поперечная сила   0.0 кг", ""}},
+       {"Класс арматуры АC1, площадь 2.01 см2,  угол 45град", "Поперечная сила   0.0 кг",
+        "Внимание: не выбран класс арматуры, Rsw = 0", ""}},
       {"check, a negative angle gives a negative force",
        {"240", "-45", "2.01", SectionMode::Check},
        kDot,
@@ -99,6 +100,41 @@ TEST(BentUpShear, FaultsAtTheFirstFaultingStep) {
     const Inputs& in = c.in;
     EXPECT_EQ(FaultOf([&] { BentUpShear(in.rebar, in.angle, in.areaOrForce, in.mode, kDot); }),
               c.expected)
+        << "case " << c.name;
+  }
+}
+
+TEST(BentUpShear, NamesInputsThatWentInOtherwiseThanTyped) {
+  struct Case {
+    const char* name;
+    Inputs in;
+    const common::Separators& separators;
+    Lines expected;
+  } cases[] = {
+      {"no class picked, comma",
+       {"", "45", "2.01", SectionMode::Check},
+       kComma,
+       {"Класс арматуры АC1, площадь 2.01 см2,  угол 45град", "Поперечная сила   0,0 кг",
+        "Внимание: не выбран класс арматуры, Rsw = 0", ""}},
+      {"no class, then both texts in the order they are read",
+       {"", "45°", "2,01", SectionMode::Check},
+       kDot,
+       {"Класс арматуры АC1, площадь 2,01 см2,  угол 45°град", "Поперечная сила   0.0 кг",
+        "Внимание: не выбран класс арматуры, Rsw = 0", "Внимание: «45°» прочитано как 45",
+        "Внимание: «2,01» прочитано как 2", ""}},
+      {"select: the force is not echoed, but how it was read is",
+       {"240", "45", "5000 ", SectionMode::Select},
+       kComma,
+       {"Класс арматуры А240C1,   угол  45 град", "Площадь сечения отгибов 3,964 см2",
+        "Внимание: «5000 » прочитано как 5000", ""}},
+      {"clean texts give nothing",
+       {"240", "45", "5000", SectionMode::Select},
+       kDot,
+       {"Класс арматуры А240C1,   угол  45 град", "Площадь сечения отгибов 3.964 см2", ""}},
+  };
+  for (const Case& c : cases) {
+    const Inputs& in = c.in;
+    EXPECT_EQ(BentUpShear(in.rebar, in.angle, in.areaOrForce, in.mode, c.separators), c.expected)
         << "case " << c.name;
   }
 }

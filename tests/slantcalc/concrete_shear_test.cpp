@@ -90,5 +90,36 @@ TEST(ConcreteShear, RefusesWithoutAResult) {
   }
 }
 
+TEST(ConcreteShear, NamesTextsThatDoNotReadCleanly) {
+  struct Case {
+    const char* name;
+    Inputs in;
+    const common::Separators& separators;
+    Lines expected;
+  } cases[] = {
+      {"width with a blank",
+       {"15", "10 ", "5", ElementKind::SolidSlab},
+       kComma,
+       {"максимальная поперечная сила у грани опоры 955,6кг",
+        "максимальная поперечная сила в конце сечения (2h0) 286,7кг",
+        "Внимание: «10 » прочитано как 10", ""}},
+      {"both texts",
+       {"15", "10,0", "5см", ElementKind::SolidSlab},
+       kDot,
+       {"максимальная поперечная сила у грани опоры 955.6кг",
+        "максимальная поперечная сила в конце сечения (2h0) 286.7кг",
+        "Внимание: «10,0» прочитано как 10", "Внимание: «5см» прочитано как 5", ""}},
+      {"clean texts give nothing",
+       {"15", "10", "5", ElementKind::SolidSlab},
+       kDot,
+       Expected("955.6", "286.7")},
+  };
+  for (const Case& c : cases) {
+    const Inputs& in = c.in;
+    EXPECT_EQ(ConcreteShear(in.concrete, in.width, in.h0, in.kind, c.separators), c.expected)
+        << "case " << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace slantcalc

@@ -162,5 +162,24 @@ TEST(LocalBearing, RefusesWithoutAResult) {
   }
 }
 
+TEST(LocalBearing, NamesTextsThatDoNotReadCleanly) {
+  const LinesCase cases[] = {
+      {"a force typed with a comma",
+       {"15", "100", "100", "5000,5", LoadKind::NonUniform},
+       kComma,
+       {kStrong, "6\u00A0450,00>5000,5", "Внимание: «5000,5» прочитано как 5000", ""}},
+      {"all three, in the order they are read",
+       {"15", "100 ", "100см2", "5000,5", LoadKind::NonUniform},
+       kDot,
+       {kStrong, "6,450.00>5000,5", "Внимание: «100 » прочитано как 100",
+        "Внимание: «100см2» прочитано как 100", "Внимание: «5000,5» прочитано как 5000", ""}},
+      {"clean texts give nothing",
+       {"15", "100", "100", "5000", LoadKind::NonUniform},
+       kDot,
+       {kStrong, "6,450.00>5000", ""}},
+  };
+  for (const LinesCase& c : cases) EXPECT_EQ(Calculate(c.in, c.separators), c.expected) << c.name;
+}
+
 }  // namespace
 }  // namespace slantcalc

@@ -342,6 +342,41 @@ TEST_F(MainWindowTest, SecondCalculationFollowsTheFirstAndSwitchingTabsChangesNo
   EXPECT_EQ(f.Edit9->text(), "1783.89");
 }
 
+// A click on «Отчистить» or «Открыть» that was not meant is taken back in the history box with
+// Ctrl+Z; a calculation made after the Clear goes first.
+TEST_F(MainWindowTest, ClearAndOpenAreUndoneInTheHistoryBox) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString other = dir.filePath("other.txt");
+  ui_test::WriteBytes(other, "other\r\n");
+  common::FileDialog::SetAnswerForTests(
+      [&](const common::FileDialog&) { return std::optional<QString>(other); });
+  const auto undo = [](QWidget* box) { QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier); };
+
+  TForm1& f = *form;
+  Pick(f.ComboBox3, "15");
+  f.Edit7->setText("10");
+  f.Edit8->setText("5");
+  f.Button10->click();  // «Считать»
+  const QString calculated = f.Memo3->Text();
+  ASSERT_NE(calculated, "\r\n");
+
+  f.Button11->click();  // «Отчистить»
+  f.Button10->click();
+  undo(f.Memo3);
+  EXPECT_EQ(f.Memo3->Text(), "");
+  undo(f.Memo3);
+  EXPECT_EQ(f.Memo3->Text(), calculated);
+
+  f.Button9->click();  // «Открыть»
+  EXPECT_EQ(f.Memo3->Text(), "other\r\n");
+  undo(f.Memo3);
+  EXPECT_EQ(f.Memo3->Text(), calculated);
+  QTest::keyClick(f.Memo3, Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_EQ(f.Memo3->Text(), "other\r\n");
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(MainWindowTest, ModeButtonsRelabelTheFieldAndKeepItsText) {
   struct Case {
     const char* name;

@@ -62,7 +62,8 @@ TEST_F(NumberFieldsTest, OnlyTheAnglePromptIsMarkedAtStartAndEveryNumberFieldIsC
   }
 }
 
-// A step typed with a comma goes in as 15 and stands in the line as typed, exactly as before.
+// A step typed with a comma goes in as 15 and stands in the line as typed, exactly as before; a
+// warning after the result keeps in the history how it was read.
 TEST_F(NumberFieldsTest, CalculationWithAMarkedFieldAppendsTheSameLines) {
   form->ComboBox1->setCurrentIndex(form->ComboBox1->findText("20"));
   form->ComboBox2->setCurrentIndex(form->ComboBox2->findText("240"));
@@ -74,7 +75,7 @@ TEST_F(NumberFieldsTest, CalculationWithAMarkedFieldAppendsTheSameLines) {
   form->Button1->click();
   EXPECT_EQ(form->Memo1->Text(),
             "\r\nКласс бетона В20 Класс арматуры А240C1, площадь 0.57 см2, шаг 15,5см, сечение "
-            "30x50\r\nПоперечная сила   19,316.9 кг\r\n\r\n");
+            "30x50\r\nПоперечная сила   19,316.9 кг\r\nВнимание: «15,5» прочитано как 15\r\n\r\n");
   EXPECT_EQ(form->Edit1->text(), "15,5");
 }
 

@@ -98,5 +98,34 @@ TEST(PullOff, RefusesWithoutAResult) {
   }
 }
 
+// The angle counts only for bent-up bars: for stirrups its field's prompt goes unmentioned.
+TEST(PullOff, NamesTheTextsTheAreaDependsOn) {
+  struct Case {
+    const char* name;
+    Inputs in;
+    const common::Separators& separators;
+    Lines expected;
+  } cases[] = {
+      {"stirrups: the force only",
+       {"400", "10000,5", "Угол (град)", ReinforcementKind::Stirrups},
+       kComma,
+       {std::string(kResult) + "3,847 см2", "Внимание: «10000,5» прочитано как 10000", ""}},
+      {"bent-up bars: the force, then the angle, after the angle line",
+       {"240", "1783.89", "30,5", ReinforcementKind::BentUpBars},
+       kDot,
+       {std::string(kResult) + "2.000 см2", "Угол 30,5 град.",
+        "Внимание: «30,5» прочитано как 30"}},
+      {"clean texts give nothing",
+       {"240", "1783.89", "30", ReinforcementKind::BentUpBars},
+       kComma,
+       {std::string(kResult) + "2,000 см2", "Угол 30 град."}},
+  };
+  for (const Case& c : cases) {
+    const Inputs& in = c.in;
+    EXPECT_EQ(PullOff(in.rebar, in.force, in.angle, in.kind, c.separators), c.expected)
+        << "case " << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace slantcalc

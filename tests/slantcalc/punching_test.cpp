@@ -59,12 +59,13 @@ TEST(Punching, GivesTheVerdictAndTheAreaWhenNeeded) {
       {"no concrete class and no force",
        {"", "240", "0", "100", "10"},
        kDot,
-       {"0.0 = 0 Поперечная арматура не требуется", ""}},
+       {"0.0 = 0 Поперечная арматура не требуется", "Внимание: не выбран класс бетона, Rbt = 0",
+        ""}},
       {"no concrete class: the force needs reinforcement, and no code figure",
        {"", "240", "1783.89", "100", "10"},
        kDot,
        {"0.0 < 1783.89 Необходима поперечная арматура", "Площадь поперечного армирования 1.00 см2",
-        "", ""}},
+        "Внимание: не выбран класс бетона, Rbt = 0", "", ""}},
       {"zero depth: no ceiling on a zero resistance",
        {"15", "240", "1783.89", "100", ""},
        kDot,
@@ -147,6 +148,39 @@ TEST(Punching, FaultsOnlyWhenTheResultNeedsTheFaultingStep) {
   for (const Case& c : cases) {
     EXPECT_EQ(FaultOf([&] { Calculate(c.in, kDot); }), c.expected) << "case " << c.name;
   }
+}
+
+TEST(Punching, NamesInputsThatWentInOtherwiseThanTyped) {
+  const LinesCase cases[] = {
+      {"a perimeter typed with a comma",
+       {"15", "240", "5000", "100,0", "10"},
+       kComma,
+       {"7\u00A0645,2 > 5000 Поперечная арматура не требуется",
+        "Внимание: «100,0» прочитано как 100", ""}},
+      {"all three, in the order they are read",
+       {"15", "240", "5000 ", "100,0", "10см"},
+       kDot,
+       {"7,645.2 > 5000  Поперечная арматура не требуется", "Внимание: «5000 » прочитано как 5000",
+        "Внимание: «100,0» прочитано как 100", "Внимание: «10см» прочитано как 10", ""}},
+      {"no concrete class, and a text, before the two empty lines",
+       {"", "240", "1783,89", "100", "10"},
+       kComma,
+       {"0,0 < 1783,89 Необходима поперечная арматура", "Площадь поперечного армирования 1,00 см2",
+        "Внимание: не выбран класс бетона, Rbt = 0", "Внимание: «1783,89» прочитано как 1783", "",
+        ""}},
+      {"after the warnings of the codes",
+       {"15", "240", "10000", "100", "10 "},
+       kDot,
+       {"7,645.2 < 10000 Необходима поперечная арматура",
+        "Площадь поперечного армирования 1.32 см2",
+        "Внимание: с коэффициентом 0.8 к усилию арматуры площадь 1.65 см2",
+        "Внимание: «10 » прочитано как 10", "", ""}},
+      {"no reinforcement class is not named where none is needed",
+       {"15", "", "5000", "100", "10"},
+       kDot,
+       {"7,645.2 > 5000 Поперечная арматура не требуется", ""}},
+  };
+  for (const LinesCase& c : cases) EXPECT_EQ(Calculate(c.in, c.separators), c.expected) << c.name;
 }
 
 }  // namespace

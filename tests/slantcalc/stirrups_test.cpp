@@ -48,7 +48,7 @@ TEST(StirrupShear, PrintsTheInputsAsTypedAndTheResult) {
        {"20", "240", "15,5", "0.57", "30", "50", SectionMode::Check},
        kDot,
        {"Класс бетона В20 Класс арматуры А240C1, площадь 0.57 см2, шаг 15,5см, сечение 30x50",
-        "Поперечная сила   19,316.9 кг", ""}},
+        "Поперечная сила   19,316.9 кг", "Внимание: «15,5» прочитано как 15", ""}},
       {"check, classes 40 and 400",
        {"40", "400", "10", "1.01", "40", "60", SectionMode::Check},
        kDot,
@@ -58,7 +58,7 @@ TEST(StirrupShear, PrintsTheInputsAsTypedAndTheResult) {
        {"", "240", "15", "0.57", "30", "50", SectionMode::Check},
        kDot,
        {"Класс бетона В Класс арматуры А240C1, площадь 0.57 см2, шаг 15см, сечение 30x50",
-        "Поперечная сила   0.0 кг", ""}},
+        "Поперечная сила   0.0 кг", "Внимание: не выбран класс бетона, Rbt = 0", ""}},
       {"select, worked example",
        {"20", "240", "15", "10000", "30", "50", SectionMode::Select},
        kDot,
@@ -193,6 +193,60 @@ TEST(StirrupShear, FaultsAtTheFirstFaultingStep) {
   for (const Case& c : cases) {
     EXPECT_EQ(FaultOf([&] { Calculate(c.in, kDot); }), c.expected) << "case " << c.name;
   }
+}
+
+// A text that does not read cleanly, and a class not picked, are named after the entry's lines and
+// any warning of its own; the lines themselves stay as they are.
+TEST(StirrupShear, NamesInputsThatWentInOtherwiseThanTyped) {
+  const LinesCase cases[] = {
+      {"an area typed with a comma reads as 0",
+       {"20", "240", "15", "0,57", "30", "50", SectionMode::Check},
+       kComma,
+       {"Класс бетона В20 Класс арматуры А240C1, площадь 0,57 см2, шаг 15см, сечение 30x50",
+        "Поперечная сила   0,0 кг", "Внимание: «0,57» прочитано как 0", ""}},
+      {"no class picked",
+       {"", "", "15", "0.57", "30", "50", SectionMode::Check},
+       kComma,
+       {"Класс бетона В Класс арматуры АC1, площадь 0.57 см2, шаг 15см, сечение 30x50",
+        "Поперечная сила   0,0 кг", "Внимание: не выбран класс бетона, Rbt = 0",
+        "Внимание: не выбран класс арматуры, Rsw = 0", ""}},
+      {"no reinforcement class, and a text after it",
+       {"20", "", "15", "0,57", "30", "50", SectionMode::Check},
+       kDot,
+       {"Класс бетона В20 Класс арматуры АC1, площадь 0,57 см2, шаг 15см, сечение 30x50",
+        "Поперечная сила   0.0 кг", "Внимание: не выбран класс арматуры, Rsw = 0",
+        "Внимание: «0,57» прочитано как 0", ""}},
+      {"several texts, in the order they are read",
+       {"20", "240", "15,5", "0.57", "30 ", "50см", SectionMode::Check},
+       kDot,
+       {"Класс бетона В20 Класс арматуры А240C1, площадь 0.57 см2, шаг 15,5см, сечение 30 x50см",
+        "Поперечная сила   19,316.9 кг", "Внимание: «15,5» прочитано как 15",
+        "Внимание: «30 » прочитано как 30", "Внимание: «50см» прочитано как 50", ""}},
+      {"select, a force typed with a comma",
+       {"20", "240", "15", "10000,0", "30", "50", SectionMode::Select},
+       kComma,
+       {"Класс бетона В20 Класс арматуры А240C1 , шаг 15см, сечение 30x50 Поперечная сила "
+        "10000,0кг",
+        "Площадь сечения хомутов 0,153 см2", "Внимание: «10000,0» прочитано как 10000", ""}},
+      {"after the strip warning",
+       {"25", "400", "10", "10", "14", "126 ", SectionMode::Check},
+       kDot,
+       {"Класс бетона В25 Класс арматуры А400C1, площадь 10 см2, шаг 10см, сечение 14x126 ",
+        "Поперечная сила   222,419.7 кг",
+        "Внимание: больше предела по бетонной полосе 0.3·Rb·b·h0 = 78,321.6 кг",
+        "Внимание: «126 » прочитано как 126", ""}},
+      {"clean, empty and blank texts give nothing",
+       {"20", "240", "15", "0.57", "30", "  ", SectionMode::Check},
+       kDot,
+       {"Класс бетона В20 Класс арматуры А240C1, площадь 0.57 см2, шаг 15см, сечение 30x  ",
+        "Поперечная сила   0.0 кг", ""}},
+      {"an empty text gives nothing",
+       {"20", "240", "15", "0.57", "", "50", SectionMode::Check},
+       kDot,
+       {"Класс бетона В20 Класс арматуры А240C1, площадь 0.57 см2, шаг 15см, сечение x50",
+        "Поперечная сила   0.0 кг", ""}},
+  };
+  for (const LinesCase& c : cases) EXPECT_EQ(Calculate(c.in, c.separators), c.expected) << c.name;
 }
 
 }  // namespace

@@ -1,0 +1,32 @@
+#include "common/history_warnings.h"
+
+#include <algorithm>
+
+#include "common/numbers.h"
+
+namespace common {
+
+std::vector<std::string> ReadingWarnings(std::initializer_list<std::string_view> texts) {
+  std::vector<std::string> warnings;
+  for (const std::string_view text : texts) {
+    const FieldReading reading = ReadField(text);
+    if (reading.kind != FieldReading::Kind::ReadsAs) continue;
+    warnings.push_back(std::string(kWarning)
+                           .append("«")
+                           .append(text)
+                           .append("» прочитано как ")
+                           .append(ShortestNumber(reading.value)));
+  }
+  return warnings;
+}
+
+std::vector<std::string> WithWarnings(std::vector<std::string> lines,
+                                      const std::vector<std::string>& warnings) {
+  const auto closing = std::find_if(lines.rbegin(), lines.rend(), [](const std::string& line) {
+                         return !line.empty();
+                       }).base();
+  lines.insert(closing, warnings.begin(), warnings.end());
+  return lines;
+}
+
+}  // namespace common
