@@ -6,19 +6,26 @@
 // and the footer "Стр. N из M". The body is the box's whole text in the box's font (only the
 // selection when there is one), every line wrapped at the page width between words, a long word
 // anywhere, and the page broken only between printed lines. Work that takes longer than half a
-// second shows a progress dialog whose Cancel stops it.
+// second shows a progress dialog whose Cancel stops it. The pages are laid out and counted before
+// a print job begins, so a Cancel meanwhile sends nothing; a Cancel once the job has begun
+// withdraws it.
 #pragma once
 
 #include <QString>
 
 class QPlainTextEdit;
+class QWidget;
 
 namespace common {
 
 class HistoryLog;
 
-// Shows the print dialog and prints the box's text there under `subject`. Cancel changes nothing;
-// a printer that fails throws, for the error box.
+// The caption of the tab whose page holds `widget`; empty outside a page control.
+QString TabCaptionOf(const QWidget& widget);
+
+// Shows the print dialog and prints the box's text there under `subject`. Cancel changes nothing,
+// and a cancelled print to a file leaves no file; a printer that fails, or a job that cannot be
+// withdrawn, throws, for the error box.
 void PrintText(QPlainTextEdit& box, const QString& subject);
 
 // Asks for a PDF file in a save dialog of its own, which offers `name` with the extension "pdf" in
