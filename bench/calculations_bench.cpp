@@ -1,5 +1,5 @@
 // One calculation per tab, from the input texts to the finished history lines, beside the floor:
-// std::to_chars writing one result alone.
+// std::to_chars writing one result alone; and the same with the calculation sheet filled.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
@@ -11,47 +11,66 @@ namespace {
 
 const common::Separators kRussian{",", "\u00A0"};
 
+// Each calculation as a window's click runs it (no sheet), and as the calculation sheet runs it:
+// the trace filled on the same evaluation and its lines built.
 template <class Calculation>
 void BM_Calculation(benchmark::State& state, Calculation calculation) {
-  for (auto _ : state) benchmark::DoNotOptimize(calculation());
+  for (auto _ : state) benchmark::DoNotOptimize(calculation(nullptr));
 }
 
+template <class Calculation>
+void BM_CalculationWithSheet(benchmark::State& state, Calculation calculation) {
+  for (auto _ : state) {
+    common::CalculationTrace trace;
+    benchmark::DoNotOptimize(calculation(&trace));
+    benchmark::DoNotOptimize(trace.Lines());
+  }
+}
+
+#define CALCULATION_BENCHMARKS(name, calculation)       \
+  BENCHMARK_CAPTURE(BM_Calculation, name, calculation); \
+  BENCHMARK_CAPTURE(BM_CalculationWithSheet, name, calculation)
+
+using common::CalculationTrace;
 using slantcalc::SectionMode;
 
-BENCHMARK_CAPTURE(BM_Calculation, StirrupShear, [] {
+CALCULATION_BENCHMARKS(StirrupShear, [](CalculationTrace* trace) {
   return slantcalc::StirrupShear("20", "240", "15", "0.57", "30", "50", SectionMode::Check,
-                                 kRussian);
+                                 kRussian, trace);
 });
-BENCHMARK_CAPTURE(BM_Calculation, BentUpShear, [] {
-  return slantcalc::BentUpShear("240", "45", "2.01", SectionMode::Check, kRussian);
+CALCULATION_BENCHMARKS(BentUpShear, [](CalculationTrace* trace) {
+  return slantcalc::BentUpShear("240", "45", "2.01", SectionMode::Check, kRussian, trace);
 });
-BENCHMARK_CAPTURE(BM_Calculation, ConcreteShear, [] {
-  return slantcalc::ConcreteShear("15", "13", "50", slantcalc::ElementKind::SolidSlab, kRussian);
+CALCULATION_BENCHMARKS(ConcreteShear, [](CalculationTrace* trace) {
+  return slantcalc::ConcreteShear("15", "13", "50", slantcalc::ElementKind::SolidSlab, kRussian,
+                                  trace);
 });
-BENCHMARK_CAPTURE(BM_Calculation, PullOff, [] {
+CALCULATION_BENCHMARKS(PullOff, [](CalculationTrace* trace) {
   return slantcalc::PullOff("240", "1783.89", "30", slantcalc::ReinforcementKind::BentUpBars,
-                            kRussian);
+                            kRussian, trace);
 });
-BENCHMARK_CAPTURE(BM_Calculation, Punching, [] {
-  return slantcalc::Punching("15", "240", "9429.09", "100", "10", kRussian);
+CALCULATION_BENCHMARKS(Punching, [](CalculationTrace* trace) {
+  return slantcalc::Punching("15", "240", "9429.09", "100", "10", kRussian, trace);
 });
-BENCHMARK_CAPTURE(BM_Calculation, LocalBearing, [] {
+CALCULATION_BENCHMARKS(LocalBearing, [](CalculationTrace* trace) {
   return slantcalc::LocalBearing("25", "100", "400", "20000", slantcalc::LoadKind::NonUniform,
-                                 kRussian);
+                                 kRussian, trace);
 });
-BENCHMARK_CAPTURE(BM_Calculation, SingleCount,
-                  [] { return rebarcalc::SingleCount("12", "1000", "1", kRussian); });
-BENCHMARK_CAPTURE(BM_Calculation, SegmentCount, [] {
+CALCULATION_BENCHMARKS(SingleCount, [](CalculationTrace* trace) {
+  return rebarcalc::SingleCount("12", "1000", "1", kRussian, trace);
+});
+CALCULATION_BENCHMARKS(SegmentCount, [](CalculationTrace* trace) {
   return rebarcalc::SegmentCount("10000", "200", "12", "1000", rebarcalc::SegmentMode::PlusOne,
-                                 kRussian);
+                                 kRussian, trace);
 });
-BENCHMARK_CAPTURE(BM_Calculation, RunningMetres, [] {
-  return rebarcalc::RunningMetres("6000", "5", "200", "12", "35", 1, kRussian);
+CALCULATION_BENCHMARKS(RunningMetres, [](CalculationTrace* trace) {
+  return rebarcalc::RunningMetres("6000", "5", "200", "12", "35", 1, kRussian, trace);
 });
-BENCHMARK_CAPTURE(BM_Calculation, BarCentreOffset,
-                  [] { return rebarcalc::BarCentreOffset("12", 10, kRussian); });
-BENCHMARK_CAPTURE(BM_Calculation, SectionArea, [] {
-  return rebarcalc::SectionArea(rebarcalc::AreaMode::ByCount, "5", "12", kRussian);
+CALCULATION_BENCHMARKS(BarCentreOffset, [](CalculationTrace* trace) {
+  return rebarcalc::BarCentreOffset("12", 10, kRussian, trace);
+});
+CALCULATION_BENCHMARKS(SectionArea, [](CalculationTrace* trace) {
+  return rebarcalc::SectionArea(rebarcalc::AreaMode::ByCount, "5", "12", kRussian, trace);
 });
 
 // The floor: one result written with one decimal, no reading, no arithmetic, no line.

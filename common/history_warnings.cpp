@@ -1,6 +1,7 @@
 #include "common/history_warnings.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "common/numbers.h"
 
@@ -27,6 +28,14 @@ std::vector<std::string> WithWarnings(std::vector<std::string> lines,
                        }).base();
   lines.insert(closing, warnings.begin(), warnings.end());
   return lines;
+}
+
+std::vector<std::string> OneLineEntry(std::string line,
+                                      std::initializer_list<std::string_view> texts) {
+  std::vector<std::string> entry{std::move(line)};
+  for (std::string& warning : ReadingWarnings(texts)) entry.push_back(std::move(warning));
+  entry.emplace_back();
+  return entry;
 }
 
 }  // namespace common

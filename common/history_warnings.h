@@ -22,4 +22,9 @@ std::vector<std::string> ReadingWarnings(std::initializer_list<std::string_view>
 std::vector<std::string> WithWarnings(std::vector<std::string> lines,
                                       const std::vector<std::string>& warnings);
 
+// The entry of a calculation that gives one result line: the line, the reading warnings of
+// `texts`, and the empty line that sets the entry off from the next.
+std::vector<std::string> OneLineEntry(std::string line,
+                                      std::initializer_list<std::string_view> texts);
+
 }  // namespace common

@@ -1,6 +1,7 @@
 #include "rebarcalc/cover_spacing.h"
 
 #include "common/extended.h"
+#include "rebarcalc/sheet.h"
 
 namespace rebarcalc {
 
@@ -9,21 +10,58 @@ using common::Ext;
 // The cover is the larger of the table's minimum and the bar diameter; the centre lies half a
 // diameter further in.
 std::string BarCentreOffset(std::string_view diameter, double minCover,
-                            const common::Separators& separators) {
-  const double d = common::ReadNumber(diameter);
-  const Ext cover = d > minCover ? d : minCover;
-  const double offset = common::Store(Ext(d) / 2 + cover);
-  return common::FormatNumber(offset, 3, 0, separators);
+                            const common::Separators& separators, common::CalculationTrace* trace) {
+  return common::Traced(trace, [&] {
+    if (trace) {
+      StartSheet(*trace, "Защитный слой — привязка центра", separators);
+      trace->AddInput({"Минимальная толщина защитного слоя (мм), по виду элемента: ", minCover});
+    }
+    const double d = common::ReadInput("Диаметр (мм)", diameter, trace);
+    if (trace) {
+      trace->BeginStep(
+          {"c = наибольшее из d и минимальной толщины = max(", d, ", ", minCover, ")"});
+    }
+    const Ext cover = d > minCover ? d : minCover;
+    if (trace) {
+      trace->EndStep({cover, " мм"});
+      trace->BeginStep({"a = d/2 + c = ", d, "/2 + ", cover});
+    }
+    const double offset = common::Store(Ext(d) / 2 + cover);
+    std::string result = common::FormatNumber(offset, 3, 0, separators);
+    if (trace) {
+      trace->EndStep({common::SheetText::Printed(offset, 0), " мм"});
+      trace->SetResult({result});
+    }
+    return result;
+  });
 }
 
 // Centre to centre: two half diameters and the clear distance of the placement.
 std::string BarCentreSpacing(std::string_view diameter1, std::string_view diameter2,
-                             double clearDistance, const common::Separators& separators) {
-  const Ext d1 = common::ReadNumber(diameter1);
-  const Ext d2 = common::ReadNumber(diameter2);
-  const Ext halves = d1 / 2 + d2 / 2;
-  const double spacing = common::Store(halves + clearDistance);
-  return common::FormatNumber(spacing, 3, 0, separators);
+                             double clearDistance, const common::Separators& separators,
+                             common::CalculationTrace* trace) {
+  return common::Traced(trace, [&] {
+    if (trace) {
+      StartSheet(*trace, "Защитный слой — привязка центров", separators);
+      trace->AddInput(
+          {"Расстояние между стержнями в свету (мм), по расположению: ", clearDistance});
+    }
+    const Ext d1 = common::ReadInput("Диаметр №1", diameter1, trace);
+    const Ext d2 = common::ReadInput("Диаметр №2", diameter2, trace);
+    if (trace) trace->BeginStep({"d1/2 + d2/2 = ", d1, "/2 + ", d2, "/2"});
+    const Ext halves = d1 / 2 + d2 / 2;
+    if (trace) {
+      trace->EndStep({halves, " мм"});
+      trace->BeginStep({"e = d1/2 + d2/2 + s = ", halves, " + ", clearDistance});
+    }
+    const double spacing = common::Store(halves + clearDistance);
+    std::string result = common::FormatNumber(spacing, 3, 0, separators);
+    if (trace) {
+      trace->EndStep({common::SheetText::Printed(spacing, 0), " мм"});
+      trace->SetResult({result});
+    }
+    return result;
+  });
 }
 
 }  // namespace rebarcalc

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/calculation_trace.h"
 #include "common/numbers.h"
 
 namespace rebarcalc {
@@ -11,6 +12,7 @@ namespace rebarcalc {
 std::string RunningMetres(std::string_view stockLength, std::string_view area,
                           std::string_view pitch, std::string_view diameter, std::string_view lap,
                           int directionCount,
-                          const common::Separators& separators = common::RegionalSeparators());
+                          const common::Separators& separators = common::RegionalSeparators(),
+                          common::CalculationTrace* trace = nullptr);
 
 }  // namespace rebarcalc

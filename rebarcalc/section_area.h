@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/calculation_trace.h"
 #include "common/numbers.h"
 
 namespace rebarcalc {
@@ -11,6 +12,7 @@ namespace rebarcalc {
 enum class AreaMode { ByPitch, ByCount };
 
 std::string SectionArea(AreaMode mode, std::string_view firstInput, std::string_view diameter,
-                        const common::Separators& separators = common::RegionalSeparators());
+                        const common::Separators& separators = common::RegionalSeparators(),
+                        common::CalculationTrace* trace = nullptr);
 
 }  // namespace rebarcalc

@@ -1,7 +1,9 @@
 #include "rebarcalc/segment.h"
 
 #include "common/extended.h"
+#include "common/history_warnings.h"
 #include "rebarcalc/catalogue.h"
+#include "rebarcalc/sheet.h"
 
 namespace rebarcalc {
 
@@ -9,36 +11,71 @@ using common::Ext;
 
 std::string SegmentCount(std::string_view segmentLength, std::string_view pitch,
                          std::string_view diameter, std::string_view pieceLength, SegmentMode mode,
-                         const common::Separators& separators) {
-  const Ext ls = common::ReadNumber(segmentLength);
-  const Ext s = common::ReadNumber(pitch);
-  const double d = common::ReadNumber(diameter);
-  const Ext lp = common::ReadNumber(pieceLength);
-  // A diameter missing from the catalogue weighs nothing here; the count is still given.
-  const std::optional<RebarRow> row = FindRebar(d);
-  const Ext massPerMetre = row ? row->MassPerMetre : 0.0;
+                         const common::Separators& separators, common::CalculationTrace* trace) {
+  return common::Traced(trace, [&] {
+    const bool plusOne = mode == SegmentMode::PlusOne;
+    if (trace) {
+      StartSheet(*trace, "Участок", separators);
+      trace->AddInput({"Счет: ", plusOne ? "+1" : "-1"});
+    }
+    const Ext ls = common::ReadInput("Дина участка (мм)", segmentLength, trace);
+    const Ext s = common::ReadInput("Шаг арматуры (мм)", pitch, trace);
+    const double d = common::ReadInput("Диаметр (мм)", diameter, trace);
+    const Ext lp = common::ReadInput("Длина детали (мм)", pieceLength, trace);
+    // A diameter missing from the catalogue weighs nothing here; the count is still given.
+    const std::optional<RebarRow> row = FindRebar(d);
+    const Ext massPerMetre = row ? row->MassPerMetre : 0.0;
+    if (trace) {
+      AddCatalogueRow(*trace, diameter, row, "нет в сортаменте, масса 1 м принимается 0",
+                      separators);
+      trace->BeginStep({"m1 = Lp/1000·q = ", lp, "/1000·", massPerMetre});
+    }
 
-  const double onePiece = common::Store(lp / 1000 * massPerMetre);
-  // The count is not rounded: "-1" is Ls / s itself, one piece fewer than "+1".
-  const Ext spaces = ls / s;
-  const double pieces = common::Store(mode == SegmentMode::PlusOne ? spaces + 1 : spaces);
-  const double total = common::Store(Ext(onePiece) * pieces);
+    const double onePiece = common::Store(lp / 1000 * massPerMetre);
+    if (trace) {
+      trace->EndStep({common::SheetText::Printed(onePiece, 2), " кг"});
+      trace->BeginStep({"Ls/s = ", ls, "/", s}, {"s = ", s});
+    }
+    // The count is not rounded: "-1" is Ls / s itself, one piece fewer than "+1".
+    const Ext spaces = ls / s;
+    if (trace) {
+      trace->EndStep({spaces});
+      if (plusOne) {
+        trace->BeginStep({"n = Ls/s + 1 = ", spaces, " + 1"});
+      } else {
+        trace->BeginStep({"n = Ls/s"});
+      }
+    }
+    const double pieces = common::Store(plusOne ? spaces + 1 : spaces);
+    if (trace) {
+      trace->EndStep({pieces,
+                      " шт (в строке округлено: " + common::FormatNumber(pieces, 0, 0, separators),
+                      ")"});
+      trace->BeginStep({"mt = m1·n = ", onePiece, "·", pieces});
+    }
+    const double total = common::Store(Ext(onePiece) * pieces);
 
-  return std::string("Длина участка")
-      .append(segmentLength)
-      .append("мм, шаг ")
-      .append(pitch)
-      .append("мм диаметр ")
-      .append(diameter)
-      .append(" мм дина детали ")
-      .append(pieceLength)
-      .append("мм вес 1шт. ")
-      .append(common::FormatNumber(onePiece, 5, 2, separators))
-      .append("кг , количество ")
-      .append(common::FormatNumber(pieces, 5, 0, separators))
-      .append("шт, общий вес ")
-      .append(common::FormatNumber(total, 5, 2, separators))
-      .append(" кг");
+    std::string line = std::string("Длина участка")
+                           .append(segmentLength)
+                           .append("мм, шаг ")
+                           .append(pitch)
+                           .append("мм диаметр ")
+                           .append(diameter)
+                           .append(" мм дина детали ")
+                           .append(pieceLength)
+                           .append("мм вес 1шт. ")
+                           .append(common::FormatNumber(onePiece, 5, 2, separators))
+                           .append("кг , количество ")
+                           .append(common::FormatNumber(pieces, 5, 0, separators))
+                           .append("шт, общий вес ")
+                           .append(common::FormatNumber(total, 5, 2, separators))
+                           .append(" кг");
+    if (trace) {
+      trace->EndStep({common::SheetText::Printed(total, 2), " кг"});
+      trace->SetResult(common::OneLineEntry(line, {segmentLength, pitch, diameter, pieceLength}));
+    }
+    return line;
+  });
 }
 
 }  // namespace rebarcalc

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/calculation_trace.h"
 #include "common/numbers.h"
 
 namespace rebarcalc {
@@ -13,6 +14,7 @@ enum class SegmentMode { PlusOne, MinusOne };
 
 std::string SegmentCount(std::string_view segmentLength, std::string_view pitch,
                          std::string_view diameter, std::string_view pieceLength, SegmentMode mode,
-                         const common::Separators& separators = common::RegionalSeparators());
+                         const common::Separators& separators = common::RegionalSeparators(),
+                         common::CalculationTrace* trace = nullptr);
 
 }  // namespace rebarcalc

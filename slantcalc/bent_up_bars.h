@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/calculation_trace.h"
 #include "common/numbers.h"
 #include "slantcalc/section_mode.h"
 
@@ -12,6 +13,7 @@ namespace slantcalc {
 
 std::vector<std::string> BentUpShear(
     std::string_view rebarClass, std::string_view angle, std::string_view areaOrForce,
-    SectionMode mode, const common::Separators& separators = common::RegionalSeparators());
+    SectionMode mode, const common::Separators& separators = common::RegionalSeparators(),
+    common::CalculationTrace* trace = nullptr);
 
 }  // namespace slantcalc

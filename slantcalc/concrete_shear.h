@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/calculation_trace.h"
 #include "common/numbers.h"
 
 namespace slantcalc {
@@ -13,6 +14,7 @@ enum class ElementKind { SolidSlab, BeamOrRib };
 
 std::vector<std::string> ConcreteShear(
     std::string_view concreteClass, std::string_view width, std::string_view h0, ElementKind kind,
-    const common::Separators& separators = common::RegionalSeparators());
+    const common::Separators& separators = common::RegionalSeparators(),
+    common::CalculationTrace* trace = nullptr);
 
 }  // namespace slantcalc

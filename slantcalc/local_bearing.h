@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/calculation_trace.h"
 #include "common/numbers.h"
 
 namespace slantcalc {
@@ -14,6 +15,7 @@ enum class LoadKind { Uniform, NonUniform };
 std::vector<std::string> LocalBearing(
     std::string_view concreteClass, std::string_view loadedArea, std::string_view designArea,
     std::string_view force, LoadKind kind,
-    const common::Separators& separators = common::RegionalSeparators());
+    const common::Separators& separators = common::RegionalSeparators(),
+    common::CalculationTrace* trace = nullptr);
 
 }  // namespace slantcalc

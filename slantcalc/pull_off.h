@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/calculation_trace.h"
 #include "common/numbers.h"
 
 namespace slantcalc {
@@ -13,6 +14,7 @@ enum class ReinforcementKind { Stirrups, BentUpBars };
 
 std::vector<std::string> PullOff(
     std::string_view rebarClass, std::string_view force, std::string_view angle,
-    ReinforcementKind kind, const common::Separators& separators = common::RegionalSeparators());
+    ReinforcementKind kind, const common::Separators& separators = common::RegionalSeparators(),
+    common::CalculationTrace* trace = nullptr);
 
 }  // namespace slantcalc

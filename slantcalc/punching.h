@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/calculation_trace.h"
 #include "common/numbers.h"
 
 namespace slantcalc {
@@ -12,6 +13,7 @@ namespace slantcalc {
 std::vector<std::string> Punching(
     std::string_view concreteClass, std::string_view rebarClass, std::string_view force,
     std::string_view perimeterHalfSum, std::string_view h0,
-    const common::Separators& separators = common::RegionalSeparators());
+    const common::Separators& separators = common::RegionalSeparators(),
+    common::CalculationTrace* trace = nullptr);
 
 }  // namespace slantcalc

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/calculation_trace.h"
 #include "common/numbers.h"
 #include "slantcalc/section_mode.h"
 
@@ -13,6 +14,7 @@ namespace slantcalc {
 std::vector<std::string> StirrupShear(
     std::string_view concreteClass, std::string_view rebarClass, std::string_view step,
     std::string_view areaOrForce, std::string_view width, std::string_view h0, SectionMode mode,
-    const common::Separators& separators = common::RegionalSeparators());
+    const common::Separators& separators = common::RegionalSeparators(),
+    common::CalculationTrace* trace = nullptr);
 
 }  // namespace slantcalc

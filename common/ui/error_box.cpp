@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <stdexcept>
 
+#include "common/calculation_trace.h"
+
 namespace common {
 namespace {
 
@@ -16,11 +18,7 @@ ErrorBoxHook& HookForTests() {
 }  // namespace
 
 QString ErrorBoxText(std::string_view message) {
-  QString text = QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
-  // Everything that sorts after the full stop (letters, digits) gets one; ".", " ", "\"", ","
-  // and ")" all sort before it and so end the message as they are.
-  if (!text.isEmpty() && text.back() > u'.') text += u'.';
-  return text;
+  return QString::fromStdString(ErrorMessageText(message));
 }
 
 QString ApplicationTitle(const QString& executablePath) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/support/calculation_test_support.h"
+#include "tests/support/sheet_checks.h"
 
 namespace rebarcalc {
 namespace {
@@ -64,6 +65,41 @@ TEST(BarCentreSpacing, HalfDiametersAndTheClearDistance) {
 TEST(CoverAndSpacing, UnreadablyLargeDiameterOverflows) {
   EXPECT_EQ(FaultOf([] { BarCentreOffset("1E400", 10, kDot); }), "EOverflow");
   EXPECT_EQ(FaultOf([] { BarCentreSpacing("12", "1E400", 25, kDot); }), "EOverflow");
+}
+
+// These results go to a box of their own, not to a history: the sheet's result is the text alone.
+TEST(CoverSpacing, SheetShowsTheStepsOfTheResult) {
+  using test_support::SheetLines;
+  const auto offset = [](const char* d, double cover) {
+    return [=](const common::Separators& separators, common::CalculationTrace* trace) {
+      return SheetLines{BarCentreOffset(d, cover, separators, trace)};
+    };
+  };
+  const auto spacing = [](const char* d1, const char* d2, double clear) {
+    return [=](const common::Separators& separators, common::CalculationTrace* trace) {
+      return SheetLines{BarCentreSpacing(d1, d2, clear, separators, trace)};
+    };
+  };
+  const test_support::SheetCase cases[] = {
+      {"offset, the diameter decides",
+       offset("12", 10),
+       {"Защитный слой — привязка центра",
+        "Минимальная толщина защитного слоя (мм), по виду элемента: 10", "Диаметр (мм): «12» = 12",
+        "c = наибольшее из d и минимальной толщины = max(12, 10) = 12 мм",
+        "a = d/2 + c = 12/2 + 12 = 18 мм"}},
+      {"offset, the table decides", offset("12", 70), {"a = d/2 + c = 12/2 + 70 = 76 мм"}},
+      {"spacing",
+       spacing("12", "16", 25),
+       {"Защитный слой — привязка центров",
+        "Расстояние между стержнями в свету (мм), по расположению: 25", "Диаметр №1: «12» = 12",
+        "Диаметр №2: «16» = 16", "d1/2 + d2/2 = 12/2 + 16/2 = 14 мм",
+        "e = d1/2 + d2/2 + s = 14 + 25 = 39 мм"}},
+      {"a diameter too large for any number",
+       spacing("12", "1e400", 25),
+       {"Диаметр №2: «1e400»: число больше предела чисел",
+        "Расчет прерван: Floating point overflow."}},
+  };
+  for (const test_support::SheetCase& c : cases) test_support::CheckSheet(c);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/support/calculation_test_support.h"
+#include "tests/support/sheet_checks.h"
 
 namespace rebarcalc {
 namespace {
@@ -89,6 +90,41 @@ TEST(RunningMetres, RefusesWithoutAResult) {
               c.expected)
         << "case " << c.name;
   }
+}
+
+TEST(RunningMetres, SheetShowsTheStepsOfTheLine) {
+  using test_support::SheetLines;
+  const auto entry = [](const char* lr, const char* s, const char* d, int directions) {
+    return [=](const common::Separators& separators, common::CalculationTrace* trace) {
+      return SheetLines{RunningMetres(lr, "5", s, d, "35", directions, separators, trace), ""};
+    };
+  };
+  const test_support::SheetCase cases[] = {
+      {"the texts at start",
+       entry("6000", "200", "12", 1),
+       {"Погонные метры", "Направления: 1 (X)", "Длина проката (мм): «6000» = 6000",
+        "Площадь (кв.м): «5» = 5", "Перехлест (d арм): «35» = 35",
+        "Сортамент, диаметр 12 мм: масса 1 м q = 0,888 кг, площадь стержня a = 1,131 см2",
+        "X = 1000/s·A = 1000/200·5 = 25 м", "X/(Lr/1000) = 25/(6000/1000) = 4,16667 шт",
+        "d·k/1000 = 12·35/1000 = 0,42 м",
+        "M = (X + X/(Lr/1000)·(d·k/1000))·c = (25 + 1,75)·1 = 26,750 м",
+        "mt = M·q = 26,75·0,888 = 23,75 кг"}},
+      {"two directions",
+       entry("6000", "200", "12", 2),
+       {"Направления: 2(XY)", "M = (X + X/(Lr/1000)·(d·k/1000))·c = (25 + 1,75)·2 = 53,500 м"}},
+      {"pitch 0",
+       entry("6000", "0", "12", 1),
+       {"X = 1000/s·A = 1000/0·5: s = 0: деление на ноль",
+        "Расчет прерван: Floating point division by zero."}},
+      {"stock length 0",
+       entry("0", "200", "12", 1),
+       {"X/(Lr/1000) = 25/(0/1000): Lr/1000 = 0: деление на ноль"}},
+      {"a diameter not in the catalogue",
+       entry("6000", "200", "11", 1),
+       {"Сортамент, диаметр 11 мм: нет в сортаменте",
+        "Расчет прерван: Диаметр 11 мм отсутствует в сортаменте."}},
+  };
+  for (const test_support::SheetCase& c : cases) test_support::CheckSheet(c);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/support/calculation_test_support.h"
+#include "tests/support/sheet_checks.h"
 
 namespace rebarcalc {
 namespace {
@@ -90,6 +91,38 @@ TEST(SectionArea, RefusesWithoutAResult) {
               c.expected)
         << "case " << c.name;
   }
+}
+
+TEST(SectionArea, SheetShowsTheStepsOfTheLine) {
+  using test_support::SheetLines;
+  const auto entry = [](AreaMode mode, const char* first, const char* d) {
+    return [=](const common::Separators& separators, common::CalculationTrace* trace) {
+      return SheetLines{SectionArea(mode, first, d, separators, trace), ""};
+    };
+  };
+  const test_support::SheetCase cases[] = {
+      {"by count",
+       entry(AreaMode::ByCount, "5", "12"),
+       {"Площадь сечения", "Режим: количество", "Количество (шт): «5» = 5",
+        "Диаметр (мм): «12» = 12",
+        "Сортамент, диаметр 12 мм: масса 1 м q = 0,888 кг, площадь стержня a = 1,131 см2",
+        "As = a·n = 1,131·5 = 5,655 см2"}},
+      {"by pitch",
+       entry(AreaMode::ByPitch, "200", "12"),
+       {"Режим: шаг", "Шаг (мм): «200» = 200", "As = 1000/s·a = 1000/200·1,131 = 5,655 см2"}},
+      {"pitch 0",
+       entry(AreaMode::ByPitch, "0", "12"),
+       {"As = 1000/s·a = 1000/0·1,131: s = 0: деление на ноль",
+        "Расчет прерван: Floating point division by zero."}},
+      {"no diameter",
+       entry(AreaMode::ByCount, "5", ""),
+       {"Сортамент: диаметр не указан", "Расчет прерван: Не указан диаметр."}},
+      {"a diameter not in the catalogue",
+       entry(AreaMode::ByCount, "5", "11"),
+       {"Сортамент, диаметр 11 мм: нет в сортаменте",
+        "Расчет прерван: Диаметр 11 мм отсутствует в сортаменте."}},
+  };
+  for (const test_support::SheetCase& c : cases) test_support::CheckSheet(c);
 }
 
 }  // namespace

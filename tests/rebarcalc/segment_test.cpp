@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/support/calculation_test_support.h"
+#include "tests/support/sheet_checks.h"
 
 namespace rebarcalc {
 namespace {
@@ -84,6 +85,41 @@ TEST(SegmentCount, FaultsOnAZeroPitch) {
               c.expected)
         << "case " << c.name;
   }
+}
+
+TEST(SegmentCount, SheetShowsTheStepsOfTheLine) {
+  using test_support::SheetLines;
+  const auto entry = [](const char* ls, const char* s, const char* d, const char* lp,
+                        SegmentMode mode) {
+    return [=](const common::Separators& separators, common::CalculationTrace* trace) {
+      return SheetLines{SegmentCount(ls, s, d, lp, mode, separators, trace), ""};
+    };
+  };
+  const test_support::SheetCase cases[] = {
+      {"pitch 300, +1",
+       entry("10000", "300", "12", "1000", SegmentMode::PlusOne),
+       {"Участок", "Счет: +1", "Дина участка (мм): «10000» = 10000",
+        "Шаг арматуры (мм): «300» = 300", "Длина детали (мм): «1000» = 1000",
+        "m1 = Lp/1000·q = 1000/1000·0,888 = 0,89 кг", "Ls/s = 10000/300 = 33,3333",
+        "n = Ls/s + 1 = 33,3333 + 1 = 34,3333 шт (в строке округлено: 34)",
+        "mt = m1·n = 0,888·34,3333 = 30,49 кг"}},
+      {"the texts at start, -1",
+       entry("10000", "200", "12", "1000", SegmentMode::MinusOne),
+       {"Счет: -1", "n = Ls/s = 50 шт (в строке округлено: 50)"}},
+      {"a diameter not in the catalogue weighs nothing",
+       entry("10000", "200", "11", "1000", SegmentMode::PlusOne),
+       {"Сортамент, диаметр 11 мм: нет в сортаменте, масса 1 м принимается 0",
+        "m1 = Lp/1000·q = 1000/1000·0 = 0,00 кг"}},
+      {"pitch 0",
+       entry("10000", "0", "12", "1000", SegmentMode::PlusOne),
+       {"Ls/s = 10000/0: s = 0: деление на ноль",
+        "Расчет прерван: Floating point division by zero."}},
+      {"segment and pitch 0",
+       entry("0", "0", "12", "1000", SegmentMode::PlusOne),
+       {"Ls/s = 0/0: s = 0: недопустимая операция",
+        "Расчет прерван: Invalid floating point operation."}},
+  };
+  for (const test_support::SheetCase& c : cases) test_support::CheckSheet(c);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/support/calculation_test_support.h"
+#include "tests/support/sheet_checks.h"
 
 namespace rebarcalc {
 namespace {
@@ -83,6 +84,40 @@ TEST(SingleCount, RefusesWithoutAResult) {
               c.expected)
         << "case " << c.name;
   }
+}
+
+// The sheet's result is the entry the button appends: the line, a warning for each text not read
+// cleanly, and the empty line.
+TEST(SingleCount, SheetShowsTheStepsOfTheLine) {
+  using test_support::SheetLines;
+  const auto entry = [](const char* d, const char* length, const char* count, SheetLines warnings) {
+    return [=](const common::Separators& separators, common::CalculationTrace* trace) {
+      SheetLines lines{SingleCount(d, length, count, separators, trace)};
+      lines.insert(lines.end(), warnings.begin(), warnings.end());
+      lines.emplace_back();
+      return lines;
+    };
+  };
+  const test_support::SheetCase cases[] = {
+      {"the texts at start",
+       entry("12", "1000", "1", {}),
+       {"Единичный счет", "Единицы мм, м, кг; масса и площадь стержня по сортаменту программы",
+        "Диаметр (мм): «12» = 12", "Длина (мм): «1000» = 1000", "Количество (шт): «1» = 1",
+        "Сортамент, диаметр 12 мм: масса 1 м q = 0,888 кг, площадь стержня a = 1,131 см2",
+        "m1 = L/1000·q = 1000/1000·0,888 = 0,89 кг", "mt = m1·n = 0,888·1 = 0,89 кг"}},
+      {"a count typed with a comma",
+       entry("25", "1000", "2,5", {"Внимание: «2,5» прочитано как 2"}),
+       {"Количество (шт): «2,5» читается как 2", "mt = m1·n = 3,84·2 = 7,68 кг"}},
+      {"a diameter not in the catalogue",
+       entry("11", "1000", "1", {}),
+       {"Сортамент, диаметр 11 мм: нет в сортаменте",
+        "Расчет прерван: Диаметр 11 мм отсутствует в сортаменте."}},
+      {"a length too large for any number",
+       entry("12", "1e400", "1", {}),
+       {"Длина (мм): «1e400»: число больше предела чисел",
+        "Расчет прерван: Floating point overflow."}},
+  };
+  for (const test_support::SheetCase& c : cases) test_support::CheckSheet(c);
 }
 
 }  // namespace

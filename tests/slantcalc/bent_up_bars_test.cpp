@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/calculation_test_support.h"
+#include "tests/support/sheet_checks.h"
 
 namespace slantcalc {
 namespace {
@@ -137,6 +138,39 @@ TEST(BentUpShear, NamesInputsThatWentInOtherwiseThanTyped) {
     EXPECT_EQ(BentUpShear(in.rebar, in.angle, in.areaOrForce, in.mode, c.separators), c.expected)
         << "case " << c.name;
   }
+}
+
+TEST(BentUpShear, SheetShowsTheStepsOfTheLines) {
+  const auto bentUp = [](Inputs in) {
+    return [in](const common::Separators& separators, common::CalculationTrace* trace) {
+      return BentUpShear(in.rebar, in.angle, in.areaOrForce, in.mode, separators, trace);
+    };
+  };
+  const test_support::SheetCase cases[] = {
+      {"check, 45 degrees",
+       bentUp({"240", "45", "2.01", SectionMode::Check}),
+       {"Отгибы", "Методика: СНиП 2.03.01-84, единицы кгс и см", "Угол (град): «45» = 45",
+        "Площадь (см2): «2.01» = 2.01", "Rsw, арматура класса A240 = 1783,89 кгс/см2 = 175 МПа",
+        "sin(pi·угол/180) = sin(pi·45/180) = 0,707107", "Rsw·A = 1783,89·2,01 = 3585,62 кг",
+        "Q = sin·Rsw·A = 0,707107·3585,62 = 2\u00A0535,4 кг"}},
+      {"select, 30 degrees",
+       bentUp({"240", "30", "5000", SectionMode::Select}),
+       {"Поперечная сила (кг): «5000» = 5000", "sin·Rsw = 0,5·1783,89 = 891,945 кгс/см2",
+        "A = Q/(sin·Rsw) = 5000/891,945 = 5,606 см2"}},
+      {"select, an angle typed with a comma",
+       bentUp({"240", "45,5", "5000", SectionMode::Select}),
+       {"Угол (град): «45,5» читается как 45"}},
+      {"select, zero angle",
+       bentUp({"240", "", "5000", SectionMode::Select}),
+       {"A = Q/(sin·Rsw) = 5000/0: sin·Rsw = 0: деление на ноль",
+        "Расчет прерван: Floating point division by zero."}},
+      {"select, no class",
+       bentUp({"", "45", "0", SectionMode::Select}),
+       {"Rsw, арматура: класс не выбран, принимается 0",
+        "A = Q/(sin·Rsw) = 0/0: sin·Rsw = 0: недопустимая операция",
+        "Расчет прерван: Invalid floating point operation."}},
+  };
+  for (const test_support::SheetCase& c : cases) test_support::CheckSheet(c);
 }
 
 }  // namespace

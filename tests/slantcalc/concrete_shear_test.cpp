@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/calculation_test_support.h"
+#include "tests/support/sheet_checks.h"
 
 namespace slantcalc {
 namespace {
@@ -119,6 +120,36 @@ TEST(ConcreteShear, NamesTextsThatDoNotReadCleanly) {
     EXPECT_EQ(ConcreteShear(in.concrete, in.width, in.h0, in.kind, c.separators), c.expected)
         << "case " << c.name;
   }
+}
+
+TEST(ConcreteShear, SheetShowsTheStepsOfTheLines) {
+  const auto shear = [](const char* concrete, const char* width, const char* h0, ElementKind kind) {
+    return [=](const common::Separators& separators, common::CalculationTrace* trace) {
+      return ConcreteShear(concrete, width, h0, kind, separators, trace);
+    };
+  };
+  const test_support::SheetCase cases[] = {
+      {"solid slab",
+       shear("15", "13", "50", ElementKind::SolidSlab),
+       {"Без арматуры", "Вид элемента: Сплошные плиты", "Класс бетона B: «15» = 15",
+        "Ширина (см): «13» = 13", "Rbt, бетон класса B15 = 7,6452 кгс/см2 = 0,749994 МПа",
+        "k1 = 2,5 у грани опоры, k2 = 1,5 в конце сечения 2h0 (сплошные плиты)",
+        "Q1 = k1·Rbt·b·h0 = 2,5·7,6452·13·50 = 12\u00A0423,5 кг",
+        "h0^2·k2·Rbt·b = 2500·149,081 = 372704 кг·см",
+        "Q2 = h0^2·k2·Rbt·b/(2·h0) = 372704/100 = 3\u00A0727,0 кг"}},
+      {"beam",
+       shear("20", "20", "40", ElementKind::BeamOrRib),
+       {"k1 = 2 у грани опоры, k2 = 1,2 в конце сечения 2h0 (балки, ребра плит)",
+        "Q1 = k1·Rbt·b·h0 = 2·9,1743·20·40 = 14\u00A0678,9 кг"}},
+      {"h0 = 0",
+       shear("15", "13", "", ElementKind::SolidSlab),
+       {"Q2 = h0^2·k2·Rbt·b/(2·h0) = 0/0: 2·h0 = 0: недопустимая операция",
+        "Расчет прерван: Invalid floating point operation."}},
+      {"no class",
+       shear("", "13", "50", ElementKind::SolidSlab),
+       {"Rbt, бетон: класс не выбран", "Расчет прерван: Не выбран класс бетона."}},
+  };
+  for (const test_support::SheetCase& c : cases) test_support::CheckSheet(c);
 }
 
 }  // namespace

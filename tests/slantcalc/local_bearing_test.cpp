@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/calculation_test_support.h"
+#include "tests/support/sheet_checks.h"
 
 namespace slantcalc {
 namespace {
@@ -179,6 +180,44 @@ TEST(LocalBearing, NamesTextsThatDoNotReadCleanly) {
        {kStrong, "6,450.00>5000", ""}},
   };
   for (const LinesCase& c : cases) EXPECT_EQ(Calculate(c.in, c.separators), c.expected) << c.name;
+}
+
+TEST(LocalBearing, SheetShowsTheStepsAndTheSpreadCeiling) {
+  const auto bearing = [](const char* concrete, const char* a1, const char* a2, const char* force,
+                          LoadKind kind) {
+    return [=](const common::Separators& separators, common::CalculationTrace* trace) {
+      return LocalBearing(concrete, a1, a2, force, kind, separators, trace);
+    };
+  };
+  const test_support::SheetCase cases[] = {
+      {"worked example",
+       bearing("15", "100", "100", "5000", LoadKind::NonUniform),
+       {"Смятие", "Нагрузка: НЕ равномерно распределенная", "F смятия (см2): «100» = 100",
+        "Сжимающая сила (кг): «5000» = 5000", "Rb, бетон класса B15 = 86 кгс/см2 = 8,4366 МПа",
+        "psi = 0,75 (нагрузка НЕ равномерно распределенная)", "A2/A1 = 100/100 = 1",
+        "Nb = phi·Rb·psi·A1 = 1·86·0,75·100 = 6\u00A0450,00 кг",
+        "Коэффициент (A2/A1)^(1/3) = 1 <= 2,5: выполняется"}},
+      {"beyond the spread ceiling",
+       bearing("15", "100", "100000", "5000", LoadKind::NonUniform),
+       {"ln(A2/A1) = ln(1000) = 6,90776", "phi = (A2/A1)^(1/3) = exp(6,90776/3) = 10",
+        "Коэффициент (A2/A1)^(1/3) = 10 > 2,5: не выполняется; при 2,5: Nb = 2,5·Rb·psi·A1 = "
+        "2,5·86·0,75·100 = 16\u00A0125,00 кг"}},
+      {"A1 = 0",
+       bearing("15", "", "100", "5000", LoadKind::Uniform),
+       {"A2/A1 = 100/0: A1 = 0: деление на ноль",
+        "Расчет прерван: Floating point division by zero."}},
+      {"A2 = 0",
+       bearing("15", "100", "0", "5000", LoadKind::Uniform),
+       {"ln(A2/A1) = ln(0): A2/A1 = 0: деление на ноль"}},
+      {"a negative ratio",
+       bearing("15", "100", "-100", "5000", LoadKind::Uniform),
+       {"ln(A2/A1) = ln(-1): A2/A1 = -1: недопустимая операция",
+        "Расчет прерван: Invalid floating point operation."}},
+      {"no class",
+       bearing("", "100", "100", "5000", LoadKind::Uniform),
+       {"Rb, бетон: класс не выбран", "Расчет прерван: Не выбран класс бетона."}},
+  };
+  for (const test_support::SheetCase& c : cases) test_support::CheckSheet(c);
 }
 
 }  // namespace

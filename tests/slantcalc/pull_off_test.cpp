@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/calculation_test_support.h"
+#include "tests/support/sheet_checks.h"
 
 namespace slantcalc {
 namespace {
@@ -125,6 +126,35 @@ TEST(PullOff, NamesTheTextsTheAreaDependsOn) {
     EXPECT_EQ(PullOff(in.rebar, in.force, in.angle, in.kind, c.separators), c.expected)
         << "case " << c.name;
   }
+}
+
+TEST(PullOff, SheetShowsTheStepsOfTheLines) {
+  const auto pullOff = [](const char* rebar, const char* force, const char* angle,
+                          ReinforcementKind kind) {
+    return [=](const common::Separators& separators, common::CalculationTrace* trace) {
+      return PullOff(rebar, force, angle, kind, separators, trace);
+    };
+  };
+  const test_support::SheetCase cases[] = {
+      {"stirrups",
+       pullOff("240", "1783.89", "Угол (град)", ReinforcementKind::Stirrups),
+       {"Отрыв", "Армирование: Хомуты", "Отрывающее усилие (кг): «1783.89» = 1783.89",
+        "Rsw, арматура класса A240 = 1783,89 кгс/см2 = 175 МПа",
+        "A = N/Rsw = 1783,89/1783,89 = 1,000 см2"}},
+      {"bent-up bars at 30 degrees",
+       pullOff("240", "1783.89", "30", ReinforcementKind::BentUpBars),
+       {"Армирование: Отогнутые стержни", "sin(угол·pi/180) = sin(30·pi/180) = 0,5",
+        "A = N/(sin·Rsw) = 1783,89/891,945 = 2,000 см2"}},
+      {"bent-up bars, the angle's prompt",
+       pullOff("240", "1783.89", "Угол (град)", ReinforcementKind::BentUpBars),
+       {"Угол (град): «Угол (град)» читается как 0",
+        "A = N/(sin·Rsw) = 1783,89/0: sin·Rsw = 0: деление на ноль",
+        "Расчет прерван: Floating point division by zero."}},
+      {"no class",
+       pullOff("", "1783.89", "30", ReinforcementKind::Stirrups),
+       {"Rsw, арматура: класс не выбран", "Расчет прерван: Не выбран класс арматуры."}},
+  };
+  for (const test_support::SheetCase& c : cases) test_support::CheckSheet(c);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/calculation_test_support.h"
+#include "tests/support/sheet_checks.h"
 
 namespace slantcalc {
 namespace {
@@ -181,6 +182,45 @@ TEST(Punching, NamesInputsThatWentInOtherwiseThanTyped) {
        {"7,645.2 > 5000 Поперечная арматура не требуется", ""}},
   };
   for (const LinesCase& c : cases) EXPECT_EQ(Calculate(c.in, c.separators), c.expected) << c.name;
+}
+
+TEST(Punching, SheetShowsTheStepsAndTheCeilings) {
+  const auto punching = [](const char* concrete, const char* rebar, const char* force,
+                           const char* um, const char* h0) {
+    return [=](const common::Separators& separators, common::CalculationTrace* trace) {
+      return Punching(concrete, rebar, force, um, h0, separators, trace);
+    };
+  };
+  const test_support::SheetCase cases[] = {
+      {"no reinforcement needed",
+       punching("15", "240", "5000", "100", "10"),
+       {"Продавливание", "Продавливающая сила (кг): «5000» = 5000",
+        "Полусумма периметров (см): «100» = 100",
+        "Rbt, бетон класса B15 = 7,6452 кгс/см2 = 0,749994 МПа",
+        "Fb = Rbt·um·h0 = 7,6452·100·10 = 7\u00A0645,2 кг",
+        "Усилие поперечной арматуры с коэффициентом 0,8: поперечная арматура не требуется, не "
+        "действует"}},
+      {"reinforcement needed",
+       punching("15", "240", "9429.09", "100", "10"),
+       {"F - Rbt·um·h0 = 9429,09 - 7,6452·100·10 = 1783,89 кг",
+        "Asw = (F - Fb)/Rsw = 1783,89/1783,89 = 1,00 см2",
+        "Усилие поперечной арматуры с коэффициентом 0,8: Asw = (F - Fb)/(0,8·Rsw) = "
+        "1783,89/(0,8·1783,89) = 1,25 см2, больше площади по методике: не выполняется",
+        "Сила не больше 2·Fb: F = 9429,09 кг <= 2·Fb = 15\u00A0290,4 кг: выполняется"}},
+      {"beyond 2 Fb",
+       punching("15", "240", "20000", "100", "10"),
+       {"Сила не больше 2·Fb: F = 20000 кг > 2·Fb = 15\u00A0290,4 кг: не выполняется"}},
+      {"no concrete class",
+       punching("", "240", "9429.09", "100", "10"),
+       {"Rbt, бетон: класс не выбран, принимается 0", "Fb = Rbt·um·h0 = 0·100·10 = 0,0 кг",
+        "Сила не больше 2·Fb: для проверки нужен класс бетона, он не выбран"}},
+      {"no reinforcement class",
+       punching("15", "", "9429.09", "100", "10"),
+       {"Rsw, арматура: класс не выбран, принимается 0",
+        "Asw = (F - Fb)/Rsw = 1783,89/0: Rsw = 0: деление на ноль",
+        "Расчет прерван: Floating point division by zero."}},
+  };
+  for (const test_support::SheetCase& c : cases) test_support::CheckSheet(c);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/calculation_test_support.h"
+#include "tests/support/sheet_checks.h"
 
 namespace slantcalc {
 namespace {
@@ -247,6 +248,82 @@ TEST(StirrupShear, NamesInputsThatWentInOtherwiseThanTyped) {
         "Поперечная сила   0.0 кг", ""}},
   };
   for (const LinesCase& c : cases) EXPECT_EQ(Calculate(c.in, c.separators), c.expected) << c.name;
+}
+
+// The sheet shows how the lines were found, from the same evaluation: the worked examples' inputs,
+// strengths and steps, each fault at its step, and the strip's ceiling however it stands.
+TEST(StirrupShear, SheetShowsTheStepsOfTheLines) {
+  const auto stirrups = [](Inputs in) {
+    return [in](const common::Separators& separators, common::CalculationTrace* trace) {
+      return StirrupShear(in.concrete, in.rebar, in.step, in.areaOrForce, in.width, in.h0, in.mode,
+                          separators, trace);
+    };
+  };
+  const test_support::SheetCase cases[] = {
+      {"check, worked example",
+       stirrups({"20", "240", "15", "0.57", "30", "50", SectionMode::Check}),
+       {"Хомуты", "Методика: СНиП 2.03.01-84, единицы кгс и см", "Режим работы: проверка сечения",
+        "Класс бетона B: «20» = 20", "Класс арматуры A: «240» = 240", "Шаг (см): «15» = 15",
+        "Площадь (см2): «0.57» = 0.57", "Ширина сечения (см): «30» = 30", "h0 (см): «50» = 50",
+        "Rbt, бетон класса B20 = 9,1743 кгс/см2 = 0,899999 МПа",
+        "Rsw, арматура класса A240 = 1783,89 кгс/см2 = 175 МПа",
+        "Rb, бетон класса B20 = 117 кгс/см2 = 11,4777 МПа", "8·Rbt·b = 8·9,1743·30 = 2201,83 кг/см",
+        "h0^2·8·Rbt·b = 2500·2201,83 = 5504580 кг·см",
+        "qsw = Rsw·A/s = 1783,89·0,57/15 = 67,7878 кг/см",
+        "Q = sqrt(h0^2·8·Rbt·b·qsw) = sqrt(5504580·67,7878) = 19\u00A0316,9 кг",
+        "Бетонная полоса между наклонными сечениями: Q = 19\u00A0316,9 кг <= 0,3·Rb·b·h0 = "
+        "0,3·117·30·50 = 52\u00A0650,0 кг: выполняется"}},
+      {"select, worked example",
+       stirrups({"20", "240", "15", "10000", "30", "50", SectionMode::Select}),
+       {"Режим работы: подбор сечения", "Поперечная сила (кг): «10000» = 10000",
+        "Q^2 = Q·Q = 10000·10000 = 100000000 кг2",
+        "Q^2/(h0^2·8·Rbt·b) = 100000000/5504580 = 18,1667 кг/см",
+        "A = 272,5/Rsw = 272,5/1783,89 = 0,153 см2",
+        "Бетонная полоса между наклонными сечениями: |Q| = 10000 кг <= 0,3·Rb·b·h0 = "
+        "0,3·117·30·50 = 52\u00A0650,0 кг: выполняется"}},
+      {"a step typed with a comma",
+       stirrups({"20", "240", "15,5", "0.57", "30", "50", SectionMode::Check}),
+       {"Шаг (см): «15,5» читается как 15", "qsw = Rsw·A/s = 1783,89·0,57/15 = 67,7878 кг/см"}},
+      {"the strip binds",
+       stirrups({"25", "400", "10", "10", "14", "126", SectionMode::Check}),
+       {"Бетонная полоса между наклонными сечениями: Q = 222\u00A0419,7 кг > 0,3·Rb·b·h0 = "
+        "0,3·148·14·126 = 78\u00A0321,6 кг: не выполняется"}},
+      {"no positive strip limit",
+       stirrups({"25", "400", "10", "-10", "-14", "126", SectionMode::Check}),
+       {"Бетонная полоса между наклонными сечениями: 0,3·Rb·b·h0 = 0,3·148·-14·126: предел не "
+        "положителен, проверка не проводится"}},
+      {"no concrete class",
+       stirrups({"", "240", "15", "0.57", "30", "50", SectionMode::Check}),
+       {"Класс бетона B: «» читается как 0", "Rbt, бетон: класс не выбран, принимается 0",
+        "Rb, бетон: класс не выбран",
+        "Бетонная полоса между наклонными сечениями: 0,3·Rb·b·h0: для проверки нужен класс "
+        "бетона, он не выбран"}},
+      {"check, s = 0",
+       stirrups({"20", "240", "", "0.57", "30", "50", SectionMode::Check}),
+       {"qsw = Rsw·A/s = 1783,89·0,57/0: s = 0: деление на ноль",
+        "Расчет прерван: Floating point division by zero."}},
+      {"check, s = 0 and A = 0",
+       stirrups({"20", "240", "0", "0", "30", "50", SectionMode::Check}),
+       {"qsw = Rsw·A/s = 1783,89·0/0: s = 0: недопустимая операция",
+        "Расчет прерван: Invalid floating point operation."}},
+      {"check, a negative area under the root",
+       stirrups({"20", "240", "15", "-0.57", "30", "50", SectionMode::Check}),
+       {"Q = sqrt(h0^2·8·Rbt·b·qsw) = sqrt(5504580·-67,7878): недопустимая операция",
+        "Расчет прерван: Invalid floating point operation."}},
+      {"select, h0 = 0",
+       stirrups({"20", "240", "15", "10000", "30", "", SectionMode::Select}),
+       {"Q^2/(h0^2·8·Rbt·b) = 100000000/0: h0^2·8·Rbt·b = 0: деление на ноль",
+        "Расчет прерван: Floating point division by zero."}},
+      {"select, no reinforcement class",
+       stirrups({"20", "", "15", "10000", "30", "50", SectionMode::Select}),
+       {"Rsw, арматура: класс не выбран, принимается 0",
+        "A = 272,5/Rsw = 272,5/0: Rsw = 0: деление на ноль"}},
+      {"a step too large for any number",
+       stirrups({"20", "240", "1e400", "0.57", "30", "50", SectionMode::Check}),
+       {"Шаг (см): «1e400»: число больше предела чисел",
+        "Расчет прерван: Floating point overflow."}},
+  };
+  for (const test_support::SheetCase& c : cases) test_support::CheckSheet(c);
 }
 
 }  // namespace

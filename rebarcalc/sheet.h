@@ -1,0 +1,21 @@
+// What the calculations of the rebar calculator put on the calculation sheet in common.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "common/calculation_trace.h"
+#include "rebarcalc/catalogue.h"
+
+namespace rebarcalc {
+
+// The sheet's heading: the tab's caption and the units.
+void StartSheet(common::CalculationTrace& trace, const char* tabCaption,
+                const common::Separators& separators);
+
+// The catalogue row of the diameter, or `missing` where the diameter has none.
+void AddCatalogueRow(common::CalculationTrace& trace, std::string_view diameterText,
+                     const std::optional<RebarRow>& row, const char* missing,
+                     const common::Separators& separators);
+
+}  // namespace rebarcalc

@@ -1,0 +1,29 @@
+#include "slantcalc/sheet.h"
+
+namespace slantcalc {
+
+void StartSheet(common::CalculationTrace& trace, const char* tabCaption,
+                const common::Separators& separators) {
+  trace.SetHeading(tabCaption, "Методика: СНиП 2.03.01-84, единицы кгс и см", separators);
+}
+
+void AddStrength(common::CalculationTrace& trace, const char* symbol, const char* classLabel,
+                 std::string_view classText, std::optional<double> strength, const char* missing,
+                 const common::Separators& separators) {
+  if (!strength) {
+    trace.AddTableValue({symbol, ", ", missing});
+    return;
+  }
+  trace.AddTableValue(
+      {std::string(symbol)
+           .append(", ")
+           .append(classLabel)
+           .append(classText)
+           .append(" = ")
+           .append(common::SheetNumber(*strength, separators))
+           .append(" кгс/см2 = ")
+           .append(common::SheetNumber(*strength * common::kMegapascalsPerKgfCm2, separators))
+           .append(" МПа")});
+}
+
+}  // namespace slantcalc
