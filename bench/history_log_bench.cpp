@@ -114,7 +114,8 @@ void BM_AppendResultKeptVsNot(benchmark::State& state) {
   qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
   LongLogWindow plain;
   LongLogWindow kept;
-  const common::RecoveryKeeper keeper(&kept.window, common::RecoveryKeeper::Start::Restore);
+  const common::RecoveryKeeper keeper(&kept.window, QStringLiteral("slantcalc"),
+                                      common::RecoveryKeeper::Start::Restore);
   double wall[2] = {};
   double cpu[2] = {};
   double longest[2] = {};

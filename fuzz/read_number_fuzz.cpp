@@ -1,15 +1,14 @@
 // The number reader on arbitrary bytes. It must never crash and never throw anything but
 // EOverflow, and its value must agree with an independent reading of the same text: the C
 // library's strtold for a well-formed number, the digits scanned before the fault (as one whole
-// number) for a malformed one. The scanner behind the input fields' mark gives the reader's value,
-// to the bit, and calls a text clean exactly when it is well formed with a digit before any
-// exponent.
+// number) for a malformed one. The reader's value is that of the scanner behind the input fields'
+// mark, so the checks of the value hold for both; the scanner calls a text clean exactly when it is
+// well formed with a digit before any exponent.
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -92,20 +91,8 @@ long double Expected(const Scan& scan) {
   std::abort();
 }
 
-void CheckScanOverflows(std::string_view text) {
-  try {
-    common::ScanNumber(text);
-  } catch (const common::EOverflow&) {
-    return;
-  }
-  Fail(text, "ScanNumber gave a value where ReadNumber overflowed", 0, 0);
-}
-
-void CheckScan(std::string_view text, const Scan& scan, double read) {
+void CheckClean(std::string_view text, const Scan& scan, double read) {
   const common::NumberReading reading = common::ScanNumber(text);
-  if (std::memcmp(&reading.value, &read, sizeof read) != 0) {
-    Fail(text, "ScanNumber's value is not ReadNumber's", read, reading.value);
-  }
   const bool clean = scan.wellFormed && !scan.digits.empty();
   if (reading.clean != clean) {
     Fail(text, clean ? "clean text not called clean" : "unclean text called clean", read, read);
@@ -126,10 +113,9 @@ void Check(std::string_view text) {
     got = common::ReadNumber(text);
   } catch (const common::EOverflow&) {
     if (!mayOverflow) Fail(text, "EOverflow for a value inside the double range", expected, 0);
-    CheckScanOverflows(text);
     return;
   }
-  CheckScan(text, scan, got);
+  CheckClean(text, scan, got);
   if (surelyOverflows)
     Fail(text, "no EOverflow for a value beyond the double range", expected, got);
   if (scan.digits.size() > kDigitsInsideExtendedRange) return;

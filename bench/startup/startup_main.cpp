@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
   window.resize(473, 401);
 #endif
 #if defined(STARTUP_SLANTCALC) || defined(STARTUP_REBARCALC)
-  const common::RecoveryKeeper keeper(&window,
+  const common::RecoveryKeeper keeper(&window, QApplication::applicationName(),
                                       common::ReadCommandLine(QApplication::arguments()).histories);
 #endif
   QuitAfterFirstPaint quit;

@@ -8,6 +8,7 @@
 
 #include "common/ui/classic_style.h"
 #include "common/ui/error_box.h"
+#include "common/ui/termination_signals.h"
 
 namespace common {
 namespace {
@@ -42,6 +43,7 @@ Application::Application(int& argc, char** argv, const QString& windowIcon)
   UseClassicLook(*this);
   InstallToolkitTranslations(*this);
   setWindowIcon(QIcon(windowIcon));
+  new TerminationSignals(this);
 }
 
 // The handlers are wrapped where they are connected (OnClick); this catches whatever escapes any

@@ -16,7 +16,9 @@
 // - draws every window in the classic style (ClassicStyle) with the classic desktop colours, so
 //   the programs look the same on every desktop and theme;
 // - shows the toolkit's own texts in the user's language where Qt has a translation for it;
-// - gives every window the program's icon.
+// - gives every window the program's icon;
+// - ends its event loop, and so closes the program as a closed window does, on SIGTERM, SIGINT
+//   and SIGHUP (TerminationSignals), so that the histories are written before the end.
 // An exception that escapes an event handler anywhere ends in the error box; the program goes on.
 #pragma once
 

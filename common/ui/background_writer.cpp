@@ -1,45 +1,78 @@
 #include "common/ui/background_writer.h"
 
+#include <condition_variable>
 #include <exception>
+#include <map>
+#include <mutex>
 
 #include "common/ui/history_log.h"
 
 namespace common {
 
-BackgroundWriter::BackgroundWriter(FailureHandler failed)
-    : failed_(std::move(failed)), thread_([this] { Run(); }) {}
+struct BackgroundWriter::State {
+  std::mutex mutex;
+  std::condition_variable queued;      // a text came, or the end
+  std::condition_variable idle;        // nothing waits and nothing is being written
+  std::map<QString, QString> waiting;  // path -> latest text
+  bool writing = false;
+  bool stopping = false;
+  FailureHandler failed;  // emptied when the writer is destroyed
+
+  void Run() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      queued.wait(lock, [this] { return stopping || !waiting.empty(); });
+      if (stopping) return;
+      const auto next = waiting.extract(waiting.begin());
+      writing = true;
+      lock.unlock();
+      std::string failure;
+      try {
+        SaveRawText(next.mapped(), next.key());
+      } catch (const std::exception& error) {
+        failure = error.what();
+      }
+      lock.lock();
+      // Reported under the lock, so that the owner cannot stop waiting in between.
+      if (!failure.empty() && failed) failed(failure);
+      writing = false;
+      if (waiting.empty()) idle.notify_all();
+    }
+  }
+};
+
+BackgroundWriter::BackgroundWriter(FailureHandler failed) : state_(std::make_shared<State>()) {
+  state_->failed = std::move(failed);
+  thread_ = std::thread([state = state_] { state->Run(); });
+}
 
 BackgroundWriter::~BackgroundWriter() {
-  {
-    const std::lock_guard lock(mutex_);
-    stopping_ = true;
+  std::unique_lock lock(state_->mutex);
+  state_->stopping = true;
+  state_->failed = nullptr;
+  const bool idle = !state_->writing;
+  lock.unlock();
+  state_->queued.notify_one();
+  // A thread that is not writing ends at once; one that is may take long on a slow disk.
+  if (idle) {
+    thread_.join();
+  } else {
+    thread_.detach();
   }
-  queued_.notify_one();
-  thread_.join();
 }
 
 void BackgroundWriter::Write(const QString& path, const QString& rawText) {
   {
-    const std::lock_guard lock(mutex_);
-    waiting_.insert_or_assign(path, rawText);
+    const std::lock_guard lock(state_->mutex);
+    state_->waiting.insert_or_assign(path, rawText);
   }
-  queued_.notify_one();
+  state_->queued.notify_one();
 }
 
-void BackgroundWriter::Run() {
-  std::unique_lock lock(mutex_);
-  for (;;) {
-    queued_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
-    if (waiting_.empty()) return;
-    const auto next = waiting_.extract(waiting_.begin());
-    lock.unlock();
-    try {
-      SaveRawText(next.mapped(), next.key());
-    } catch (const std::exception& error) {
-      failed_(error.what());
-    }
-    lock.lock();
-  }
+bool BackgroundWriter::WaitUntilWritten(std::chrono::milliseconds limit) {
+  std::unique_lock lock(state_->mutex);
+  return state_->idle.wait_for(lock, limit,
+                               [this] { return !state_->writing && state_->waiting.empty(); });
 }
 
 }  // namespace common

@@ -4,10 +4,9 @@
 #pragma once
 
 #include <QString>
-#include <condition_variable>
+#include <chrono>
 #include <functional>
-#include <map>
-#include <mutex>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -16,11 +15,13 @@ namespace common {
 class BackgroundWriter {
  public:
   // `failed` gets the error box message of every write that fails. It is called on the writing
-  // thread.
+  // thread, and never once the writer is destroyed.
   using FailureHandler = std::function<void(const std::string& message)>;
 
   explicit BackgroundWriter(FailureHandler failed);
-  // Writes every text still waiting, then ends the thread.
+  // Ends the thread at once: texts still waiting are dropped, a write under way is left to end on
+  // its own (one cut short leaves the old file whole), and nothing more is reported. Wait first
+  // for what must be written.
   ~BackgroundWriter();
 
   BackgroundWriter(const BackgroundWriter&) = delete;
@@ -29,15 +30,14 @@ class BackgroundWriter {
   // Queues `rawText` (a log's document text, see SaveRawText) for the history file `path`.
   void Write(const QString& path, const QString& rawText);
 
- private:
-  void Run();
+  // Waits at most `limit` until every text given so far is written and whatever failed has been
+  // reported; false when the writes took longer.
+  bool WaitUntilWritten(std::chrono::milliseconds limit);
 
-  FailureHandler failed_;
-  std::mutex mutex_;
-  std::condition_variable queued_;
-  std::map<QString, QString> waiting_;  // path -> latest text
-  bool stopping_ = false;
-  std::thread thread_;  // started last, once everything it uses exists
+ private:
+  struct State;
+  std::shared_ptr<State> state_;  // shared with the thread, which may outlive this object
+  std::thread thread_;
 };
 
 }  // namespace common

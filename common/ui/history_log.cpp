@@ -18,7 +18,6 @@
 #include <string>
 
 #include "common/cp1251.h"
-#include "common/ui/history_printer.h"
 
 namespace common {
 namespace {
@@ -123,23 +122,43 @@ QString HistoryTextOf(const QByteArray& bytes) {
   return text;
 }
 
-// The file as a writer sees it. A write that the disk takes only in part (a full disk, the
-// file-size limit) returns the part without any error on the file; here it counts as failed.
+// The file as a writer sees it. The file itself is unbuffered, so that a write the disk takes
+// only in part (a full disk, the file-size limit) shows as such wherever it happens: the system
+// returns the part without any error on the file, and here it counts as failed. Small writes (a
+// PDF is written in many pieces of a few bytes) are gathered in a buffer of its own first, so that
+// they cost one system call per buffer and not one each.
 class WholeWrites : public QIODevice {
  public:
   explicit WholeWrites(QFileDevice& file) : file_(file) { open(WriteOnly | Unbuffered); }
-  bool Failed() const { return failed_; }
+  // Hands the gathered bytes to the file; false when any write so far failed.
+  bool Flush() {
+    Pass(buffer_.constData(), buffer_.size());
+    buffer_.clear();
+    return !failed_;
+  }
 
  protected:
   qint64 readData(char*, qint64) override { return -1; }
   qint64 writeData(const char* data, qint64 size) override {
-    const qint64 written = file_.write(data, size);
-    if (written != size) failed_ = true;
-    return written;
+    if (failed_) return -1;
+    if (buffer_.size() + size > kBufferSize && !Flush()) return -1;
+    if (size >= kBufferSize) {
+      Pass(data, size);  // a large piece goes on as it is, without a copy
+    } else {
+      buffer_.append(data, size);
+    }
+    return failed_ ? -1 : size;
   }
 
  private:
+  static constexpr qsizetype kBufferSize = 64 * 1024;
+
+  void Pass(const char* data, qint64 size) {
+    if (size > 0 && file_.write(data, size) != size) failed_ = true;
+  }
+
   QFileDevice& file_;
+  QByteArray buffer_;
   bool failed_ = false;
 };
 
@@ -148,12 +167,14 @@ class WholeWrites : public QIODevice {
 bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice& file)>& write) {
   QSaveFile file(path);
   file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly)) {
+  // Unbuffered: a buffered file would take a whole write into its buffer and report it written;
+  // the commit's own flush then loses a short write and puts the truncated file in place.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
     throw FileFailure("Cannot create file", path, file.errorString());
   }
   WholeWrites whole(file);
   if (!write(whole)) return false;
-  if (whole.Failed() || !file.commit()) throw FileError("Stream write error");
+  if (!whole.Flush() || !file.commit()) throw FileError("Stream write error");
   return true;
 }
 
@@ -176,7 +197,6 @@ HistoryLog::HistoryLog(QWidget* parent, Start start) : QPlainTextEdit(parent) {
   setPalette(colours);
 
   if (start == Start::OneEmptyLine) setPlainText(QStringLiteral("\n"));
-  addActions(MakePrintActions(this));
 }
 
 // In the document every line is a block, so the text is empty or ends with CR LF exactly when its

@@ -24,9 +24,10 @@ class FileError : public std::runtime_error {
 };
 
 // Writes a file through `write` into a temporary file beside `path`, which takes the place of
-// `path` only when `write` returns true and every byte is on the disk: a failure, or a write that
-// gives up, leaves the old file untouched and no temporary file behind. Returns what `write`
-// returned; a file that cannot be created or written throws FileError.
+// `path` only when `write` returns true and every byte is on the disk: a failure (a write the disk
+// takes only in part too, wherever it happens), or a write that gives up, leaves the old file
+// untouched and no temporary file behind. Every file the programs write goes through here. Returns
+// what `write` returned; a file that cannot be created or written throws FileError.
 bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice& file)>& write);
 
 // Writes a log's document text as QTextDocument::toRawText gives it (a U+2029 between lines) the
@@ -79,7 +80,7 @@ class HistoryLog : public QPlainTextEdit {
   // Ctrl+Y and Ctrl+Shift+Z both redo, whatever the platform's own key for it.
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
-  // The platform's usual entries, then printing and saving as PDF.
+  // The platform's usual entries, then the log's own actions (common/ui/history_actions.h).
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:

@@ -1,12 +1,11 @@
 #include "common/ui/history_printer.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QKeySequence>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageRanges>
@@ -25,7 +24,6 @@
 #include <optional>
 #include <stdexcept>
 
-#include "common/ui/error_box.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/history_log.h"
 
@@ -43,21 +41,8 @@ std::runtime_error PrinterFailure() {
   return std::runtime_error("Печать не выполнена: ошибка принтера");
 }
 
-// The caption of the tab whose page holds `widget`; empty outside a page control.
-QString TabCaptionOf(const QWidget& widget) {
-  for (QWidget* page = widget.parentWidget(); page != nullptr; page = page->parentWidget()) {
-    // A page's parent is the page control's stack of pages.
-    QWidget* stack = page->parentWidget();
-    if (auto* tabs =
-            qobject_cast<QTabWidget*>(stack != nullptr ? stack->parentWidget() : nullptr)) {
-      const int index = tabs->indexOf(page);
-      if (index >= 0) return tabs->tabText(index);
-    }
-  }
-  return {};
-}
-
-// What the pages show: the program window's caption and the tab's, as far as there are any.
+// What the pages of a history show: the program window's caption and the tab's, as far as there
+// are any.
 QString Subject(const HistoryLog& log) {
   QStringList parts;
   for (const QString& part : {log.window()->windowTitle(), TabCaptionOf(log)}) {
@@ -66,10 +51,9 @@ QString Subject(const HistoryLog& log) {
   return parts.join(kDash);
 }
 
-QString Header(const HistoryLog& log) {
+QString Header(const QString& subject) {
   const QString printed =
       QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("dd.MM.yyyy HH:mm"));
-  const QString subject = Subject(log);
   return subject.isEmpty() ? printed : subject + kDash + printed;
 }
 
@@ -84,9 +68,9 @@ QFont PaperFont(QFont font) {
 // As in the history's text, a line break at the very end begins no further line.
 class HistoryLines {
  public:
-  HistoryLines(const HistoryLog& log, bool selectionOnly) {
-    const QTextDocument& document = *log.document();
-    const QTextCursor cursor = log.textCursor();
+  HistoryLines(const QPlainTextEdit& box, bool selectionOnly) {
+    const QTextDocument& document = *box.document();
+    const QTextCursor cursor = box.textCursor();
     from_ = selectionOnly ? cursor.selectionStart() : 0;
     to_ = selectionOnly ? cursor.selectionEnd() : document.characterCount() - 1;
     first_ = document.findBlock(from_);
@@ -184,60 +168,79 @@ void PaintFrame(QPainter& painter, const QFontMetricsF& metrics, const QRectF& a
                    footer);
 }
 
-// Lays the history out on the device's pages (inside its margins) and paints the pages that
-// `pages` names, or all; false when the user cancelled. The layout runs twice, once to count the
-// pages that every footer names and once to paint, so that only one line is held at a time.
-bool PaintHistory(QPainter& painter, QPagedPaintDevice& device, const HistoryLog& log,
-                  bool selectionOnly, const QPageRanges& pages) {
-  const HistoryLines lines(log, selectionOnly);
-  const QFont font(PaperFont(log.font()), &device);
-  const QFontMetricsF metrics(font, &device);
-  const QRectF area(0, 0, device.width(), device.height());
-  const qreal step = metrics.lineSpacing();
-  const qreal bodyTop = step * 1.5;
-  const int perPage = std::max(1, static_cast<int>((area.height() - 2 * bodyTop) / step));
-  painter.setFont(font);
-  painter.setPen(QPen(Qt::black, device.logicalDpiY() / 144.0));  // half a point
-  Progress progress(log.window());
+// The box's text on a device's pages (inside its margins) under `subject`: the lines, the type and
+// how many printed lines a page takes. It needs the device's measures only, not a print job.
+struct Sheet {
+  Sheet(QPagedPaintDevice& device, const QPlainTextEdit& box, const QString& subject,
+        bool selectionOnly)
+      : device(device),
+        subject(subject),
+        lines(box, selectionOnly),
+        font(PaperFont(box.font()), &device),
+        metrics(font, &device),
+        area(0, 0, device.width(), device.height()),
+        step(metrics.lineSpacing()),
+        bodyTop(step * 1.5),
+        perPage(std::max(1, static_cast<int>((area.height() - 2 * bodyTop) / step))) {}
 
+  QPagedPaintDevice& device;
+  const QString subject;
+  const HistoryLines lines;
+  const QFont font;
+  const QFontMetricsF metrics;
+  const QRectF area;
+  const qreal step;
+  const qreal bodyTop;
+  const int perPage;
+};
+
+// Lays every line out once to count the pages that every footer names; nothing when the user
+// cancelled. Only one line is held at a time.
+std::optional<int> CountPages(const Sheet& sheet, Progress& progress) {
   qint64 printedLines = 0;
   int laidOut = 0;
-  const bool counted = lines.ForEach([&](const QString& text) {
-    QTextLayout layout(text, font, &device);
-    Wrap(layout, area.width());
+  const bool counted = sheet.lines.ForEach([&](const QString& text) {
+    QTextLayout layout(text, sheet.font, &sheet.device);
+    Wrap(layout, sheet.area.width());
     printedLines += PrintedLines(layout);
-    return progress.LaidOut(++laidOut, lines.Count());
+    return progress.LaidOut(++laidOut, sheet.lines.Count());
   });
-  if (!counted) return false;
-  const int pageCount =
-      static_cast<int>(std::max<qint64>(1, (printedLines + perPage - 1) / perPage));
+  if (!counted) return std::nullopt;
+  return static_cast<int>(std::max<qint64>(1, (printedLines + sheet.perPage - 1) / sheet.perPage));
+}
 
-  const QString header = Header(log);
+// Lays the lines out again and paints the pages that `pages` names, or all; false when the user
+// cancelled.
+bool PaintPages(QPainter& painter, const Sheet& sheet, int pageCount, const QPageRanges& pages,
+                Progress& progress) {
+  painter.setFont(sheet.font);
+  painter.setPen(QPen(Qt::black, sheet.device.logicalDpiY() / 144.0));  // half a point
+  const QString header = Header(sheet.subject);
   int page = 0;
-  int row = perPage;
+  int row = sheet.perPage;
   bool painting = false;
   bool anyPainted = false;
   // Before each printed line: a new page when the last one is full.
   const auto nextRow = [&] {
-    if (row < perPage) return true;
+    if (row < sheet.perPage) return true;
     if (page > 0 && !progress.Printed(page, pageCount)) return false;
     ++page;
     row = 0;
     painting = pages.isEmpty() || pages.contains(page);
     if (painting) {
-      if (anyPainted) device.newPage();
+      if (anyPainted) sheet.device.newPage();
       anyPainted = true;
-      PaintFrame(painter, metrics, area, header, page, pageCount);
+      PaintFrame(painter, sheet.metrics, sheet.area, header, page, pageCount);
     }
     return true;
   };
-  const bool printed = lines.ForEach([&](const QString& text) {
-    QTextLayout layout(text, font, &device);
-    Wrap(layout, area.width());
+  const bool printed = sheet.lines.ForEach([&](const QString& text) {
+    QTextLayout layout(text, sheet.font, &sheet.device);
+    Wrap(layout, sheet.area.width());
     for (int i = 0; i < PrintedLines(layout); ++i, ++row) {
       if (!nextRow()) return false;
       if (painting && i < layout.lineCount()) {
-        layout.lineAt(i).draw(&painter, QPointF(0, bodyTop + row * step));
+        layout.lineAt(i).draw(&painter, QPointF(0, sheet.bodyTop + row * sheet.step));
       }
     }
     return true;
@@ -245,6 +248,21 @@ bool PaintHistory(QPainter& painter, QPagedPaintDevice& device, const HistoryLog
   if (!printed) return false;
   if (page == 0) nextRow();  // an empty history still has its page
   return progress.Printed(page, pageCount);
+}
+
+// A print job the user cancelled once it had begun: the platform withdraws it where it can. Where
+// it cannot, a print to a file is ended and its file removed; a printer's job that cannot be
+// withdrawn is said to have gone out with the pages painted so far.
+void Withdraw(QPrinter& printer, QPainter& painter) {
+  if (printer.abort()) return;
+  const QString file = printer.outputFileName();
+  painter.end();
+  if (!file.isEmpty()) {
+    QFile::remove(file);
+    return;
+  }
+  throw std::runtime_error(
+      "Печать не отменена полностью: принтер получил страницы, подготовленные до отмены");
 }
 
 // The folder of the last PDF saved in this run; the next one is offered there.
@@ -255,66 +273,84 @@ QString& LastPdfFolder() {
 
 }  // namespace
 
-void PrintHistory(HistoryLog& log) {
+QString TabCaptionOf(const QWidget& widget) {
+  for (QWidget* page = widget.parentWidget(); page != nullptr; page = page->parentWidget()) {
+    // A page's parent is the page control's stack of pages.
+    QWidget* stack = page->parentWidget();
+    if (auto* tabs =
+            qobject_cast<QTabWidget*>(stack != nullptr ? stack->parentWidget() : nullptr)) {
+      const int index = tabs->indexOf(page);
+      if (index >= 0) return tabs->tabText(index);
+    }
+  }
+  return {};
+}
+
+void PrintText(QPlainTextEdit& box, const QString& subject) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(A4Portrait());
-  printer.setDocName(Subject(log));
-  const bool selection = log.textCursor().hasSelection();
+  printer.setDocName(subject);
+  const bool selection = box.textCursor().hasSelection();
   if (selection) printer.setPrintRange(QPrinter::Selection);
-  QPrintDialog dialog(&printer, log.window());
+  QPrintDialog dialog(&printer, box.window());
   dialog.setObjectName(QStringLiteral("PrintDialog"));
   dialog.setOption(QAbstractPrintDialog::PrintSelection, selection);
   if (dialog.exec() != QDialog::Accepted) return;
 
-  const bool selectionOnly = printer.printRange() == QPrinter::Selection;
+  const Sheet sheet(printer, box, subject, printer.printRange() == QPrinter::Selection);
   const QPageRanges pages =
       printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+  // The pages are counted before the job begins: a Cancel meanwhile sends nothing.
+  Progress progress(box.window());
+  const std::optional<int> pageCount = CountPages(sheet, progress);
+  if (!pageCount) return;
   QPainter painter;
   if (!painter.begin(&printer)) throw PrinterFailure();
-  if (!PaintHistory(painter, printer, log, selectionOnly, pages)) {
-    printer.abort();
+  if (!PaintPages(painter, sheet, *pageCount, pages, progress)) {
+    Withdraw(printer, painter);
     return;
   }
   if (!painter.end() || printer.printerState() == QPrinter::Error) throw PrinterFailure();
 }
 
-void SaveHistoryAsPdf(HistoryLog& log) {
-  QString name = TabCaptionOf(log);
-  if (name.isEmpty()) name = QStringLiteral("История");
-  name += QStringLiteral(".pdf");
-  const QString offered = LastPdfFolder().isEmpty() ? name : QDir(LastPdfFolder()).filePath(name);
-  FileDialog dialog(log.window(), FileDialog::Kind::Save, QStringLiteral("PdfDialog"),
+void SaveTextAsPdf(QPlainTextEdit& box, const QString& subject, const QString& name) {
+  const QString file = name + QStringLiteral(".pdf");
+  const QString offered = LastPdfFolder().isEmpty() ? file : QDir(LastPdfFolder()).filePath(file);
+  FileDialog dialog(box.window(), FileDialog::Kind::Save, QStringLiteral("PdfDialog"),
                     {QStringLiteral("pdf"), offered});
   const std::optional<QString> path = dialog.Ask();
   if (!path) return;
   LastPdfFolder() = QFileInfo(*path).absolutePath();
-  WriteHistoryPdf(log, *path);
+  WriteTextPdf(box, subject, *path);
 }
 
-bool WriteHistoryPdf(const HistoryLog& log, const QString& path) {
-  return WriteFileAtomically(path, [&log](QIODevice& file) {
+bool WriteTextPdf(const QPlainTextEdit& box, const QString& subject, const QString& path) {
+  return WriteFileAtomically(path, [&box, &subject](QIODevice& file) {
     QPdfWriter pdf(&file);
     pdf.setPageLayout(A4Portrait());
-    pdf.setTitle(Subject(log));
+    pdf.setTitle(subject);
     pdf.setCreator(QCoreApplication::applicationName());
+    const Sheet sheet(pdf, box, subject, box.textCursor().hasSelection());
+    Progress progress(box.window());
+    const std::optional<int> pageCount = CountPages(sheet, progress);
+    if (!pageCount) return false;
     QPainter painter(&pdf);
     // The painter ends, and the file gets the PDF's trailer, before the file is put in place.
-    return PaintHistory(painter, pdf, log, log.textCursor().hasSelection(), {});
+    return PaintPages(painter, sheet, *pageCount, {}, progress);
   });
 }
 
-QList<QAction*> MakePrintActions(HistoryLog* log) {
-  auto* print = new QAction(QStringLiteral("Печать…"), log);
-  print->setObjectName(QStringLiteral("PrintHistory"));
-  print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-  print->setShortcutContext(Qt::WidgetShortcut);
-  QObject::connect(print, &QAction::triggered, log,
-                   [log] { RunGuarded([log] { PrintHistory(*log); }); });
-  auto* pdf = new QAction(QStringLiteral("Сохранить в PDF…"), log);
-  pdf->setObjectName(QStringLiteral("SaveHistoryAsPdf"));
-  QObject::connect(pdf, &QAction::triggered, log,
-                   [log] { RunGuarded([log] { SaveHistoryAsPdf(*log); }); });
-  return {print, pdf};
+void PrintHistory(HistoryLog& log) {
+  PrintText(log, Subject(log));
+}
+
+void SaveHistoryAsPdf(HistoryLog& log) {
+  const QString tab = TabCaptionOf(log);
+  SaveTextAsPdf(log, Subject(log), tab.isEmpty() ? QStringLiteral("История") : tab);
+}
+
+bool WriteHistoryPdf(const HistoryLog& log, const QString& path) {
+  return WriteTextPdf(log, Subject(log), path);
 }
 
 }  // namespace common

@@ -2,25 +2,37 @@
 // the window by a slip of the mouse, a crash or a power cut loses no history: the next start of
 // the program brings every history back.
 //
-// The folder is RecoveryFolder(), one file per log named after the log ("Memo1.txt"), each in
-// the history file format, so that a user can load one with "Открыть" if all else fails.
+// What is promised: a crash or a power cut may lose the changes of the last second, never a file
+// saved before; nothing that could not be kept or brought back goes unsaid.
+//
+// The folder is RecoveryFolder(program), one file per log named after the log ("Memo1.txt"), each
+// in the history file format, so that a user can load one with "Открыть" if all else fails.
 // - A log's file is rewritten at most once a second, no later than a second after the log
 //   changed. The text is taken on the interface thread and written on a thread of its own through
 //   a temporary file renamed over the old one, so a crash during a write leaves the old file whole.
+//   A close, the end of the desktop session and a termination signal (which ends the program's
+//   event loop, see Application) write every change still waiting; the close waits a few seconds
+//   at most for it.
 // - At start each log whose file exists takes its text as "Открыть" would, with the caret at the
-//   end. A file that cannot be read leaves its log as it starts and is left alone: that log is not
-//   kept during the run, so the file is never written over.
-// - One copy of a program owns the folder (a lock file in it). A second copy started meanwhile
-//   neither reads nor writes it; a lock left by a copy that crashed is taken over.
+//   end. A file that cannot be read (not a file, too large, unreadable) is set aside under the
+//   name "Memo1.txt.unreadable-<yyyyMMdd-HHmmss>", never deleted; one message at start names the
+//   tabs and the new names, and those logs are kept from their empty start.
+// - Every running copy of a program keeps its histories: the first in "recovery", each further
+//   one in the first free of "recovery-2", "recovery-3", … It owns its folder through a lock file
+//   in it; a lock left by a copy that was killed is taken over. The copy that owns a folder
+//   removes the temporary files its interrupted writes left there ("Memo1.txt." and six letters
+//   or digits, where the system gives no unnamed temporary files) and nothing else.
 // - A write that fails never stops the program: the first failure of a run is shown in the error
-//   box, later ones are not.
+//   box, later ones are not; a failure of the last writes at the close is shown before the end.
 #pragma once
 
 #include <QLockFile>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -33,8 +45,10 @@ class BackgroundWriter;
 class HistoryLog;
 class RawTextMirror;
 
-// The program's recovery folder: its application data folder and "recovery".
-QString RecoveryFolder();
+// The folder of the histories of the `copy`-th running copy of `program` ("slantcalc"): in the
+// user's local application data, named by the program and not by its file, so that a renamed or
+// copied program file finds the same histories.
+QString RecoveryFolder(const QString& program, int copy = 1);
 
 class RecoveryKeeper : public QObject {
   Q_OBJECT
@@ -46,9 +60,16 @@ class RecoveryKeeper : public QObject {
 
   // Keeps the logs of `window`. Create it once the window is built, before it is shown, and
   // destroy it before the window.
-  RecoveryKeeper(QWidget* window, Start start);
-  // Writes the changes not yet written, and waits for them; the logs are no longer followed.
+  RecoveryKeeper(QWidget* window, const QString& program, Start start);
+  // Writes the changes not yet written and waits a few seconds at most for them; a failure is
+  // shown in the error box. The logs are no longer followed.
   ~RecoveryKeeper() override;
+
+  // The folder this copy keeps its histories in; empty when it keeps none.
+  const QString& Folder() const { return folder_; }
+
+  // Writes every change not yet written at once and waits for it, a few seconds at most.
+  void WriteNow();
 
  private:
   struct Kept {
@@ -57,16 +78,24 @@ class RecoveryKeeper : public QObject {
     QTimer* delay;
   };
 
+  bool TakeFolder(const QString& program);
+  void RemoveLeftoverTemporaries(const QStringList& keptNames) const;
+  bool Restore(HistoryLog& log, const QString& path);
   void Keep(HistoryLog* log, const QString& path);
   void Changed(Kept& kept);
   void Write(const Kept& kept);
   void Failed(const std::string& message);
+  void ShowFailure();
 
-  QLockFile lock_;
+  QString folder_;
+  std::unique_ptr<QLockFile> lock_;
   std::vector<std::unique_ptr<Kept>> kept_;
   std::unique_ptr<BackgroundWriter> writer_;
+  QStringList setAside_;  // what the message at start says, one line per log
   bool writeAllOnFirstChange_ = false;
   bool failureShown_ = false;
+  std::mutex failureMutex_;
+  std::string failure_;  // the first failure not yet shown
 };
 
 }  // namespace common

@@ -3,9 +3,10 @@
 #include <QAbstractButton>
 #include <QTabBar>
 #include <algorithm>
+#include <functional>
 
-#include "common/history_warnings.h"
 #include "common/ui/controls.h"
+#include "common/ui/history_actions.h"
 
 namespace rebarcalc {
 
@@ -56,6 +57,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   CreateSectionAreaTab();
   FitCaptions(PageControl1);
   PageControl1->setCurrentIndex(0);
+
+  Sheet = new common::CalculationSheet(this, PageControl1,
+                                       [this](int index) { return SheetOf(index); });
+  for (common::HistoryLog* log : {Memo1, Memo2, Memo3, Memo6}) {
+    common::AddHistoryActions(log, Sheet->ShowAction());
+  }
 }
 
 QWidget* TForm1::AddTabSheet(const char* name, const QString& caption) {
@@ -73,9 +80,28 @@ void TForm1::SaveLog(common::HistoryLog* log) {
   common::SaveFrom(*SaveDialog1, *log);
 }
 
-void TForm1::AppendResult(common::HistoryLog* log, const std::string& line,
-                          std::initializer_list<std::string_view> inputs) {
-  log->AppendLines(common::OneLineEntry(line, inputs));
+void TForm1::AppendEntry(common::HistoryLog* log, const std::vector<std::string>& entry) {
+  log->AppendLines(entry);
+}
+
+std::vector<std::string> TForm1::SheetOf(int index) const {
+  using Calculation = std::function<void(const TForm1&, common::CalculationTrace*)>;
+  // In the order of the tabs; the cover tab shows its two calculations one after the other.
+  static const std::vector<Calculation> kCalculations[] = {
+      {&TForm1::CalculateSingleCount},
+      {&TForm1::CalculateSegment},
+      {&TForm1::CalculateRunningMetres},
+      {&TForm1::CalculateCentreOffset, &TForm1::CalculateCentreSpacing},
+      {&TForm1::CalculateSectionArea},
+  };
+  std::vector<std::string> sheet;
+  for (const Calculation& calculation : kCalculations[index]) {
+    if (!sheet.empty()) sheet.emplace_back();
+    const std::vector<std::string> part = common::TracedSheet(
+        [this, &calculation](common::CalculationTrace& trace) { calculation(*this, &trace); });
+    sheet.insert(sheet.end(), part.begin(), part.end());
+  }
+  return sheet;
 }
 
 void TForm1::UseControlFont(QWidget* root) {

@@ -15,10 +15,11 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QWidget>
-#include <initializer_list>
 #include <string>
-#include <string_view>
+#include <vector>
 
+#include "common/calculation_trace.h"
+#include "common/ui/calculation_sheet.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/history_log.h"
 
@@ -39,6 +40,18 @@ class TForm1 : public QWidget {
   QWidget* TabSheet5;
   common::FileDialog* OpenDialog1;
   common::FileDialog* SaveDialog1;
+  // «Ход расчета», hidden until asked for.
+  common::CalculationSheet* Sheet;
+
+  // Each tab's calculation on the tab's current texts and options: the entry its button appends
+  // (or on the cover tab, the line it shows), and with a trace the steps of its sheet. The cover
+  // tab has two.
+  std::vector<std::string> CalculateSingleCount(common::CalculationTrace* trace = nullptr) const;
+  std::vector<std::string> CalculateSegment(common::CalculationTrace* trace = nullptr) const;
+  std::vector<std::string> CalculateRunningMetres(common::CalculationTrace* trace = nullptr) const;
+  std::string CalculateCentreOffset(common::CalculationTrace* trace = nullptr) const;
+  std::string CalculateCentreSpacing(common::CalculationTrace* trace = nullptr) const;
+  std::vector<std::string> CalculateSectionArea(common::CalculationTrace* trace = nullptr) const;
 
   // "Единичный счет": the mass of a number of bars.
   QGroupBox* GroupBox1;
@@ -214,15 +227,15 @@ class TForm1 : public QWidget {
   void CreateCoverSpacingTab();
   void CreateCoverRows();
   void CreateSectionAreaTab();
+  // The sheet of the tab at `index` for its current inputs.
+  std::vector<std::string> SheetOf(int index) const;
 
   // The Open and Save buttons of every tab go through the window's shared dialogs.
   void OpenLog(common::HistoryLog* log);
   void SaveLog(common::HistoryLog* log);
-  // A finished result line, a warning for each of the calculation's input texts (every one counts,
-  // in the order the calculation takes them) that does not read cleanly, and the empty line that
-  // sets the entry off from the next.
-  static void AppendResult(common::HistoryLog* log, const std::string& line,
-                           std::initializer_list<std::string_view> inputs);
+  // A calculation's entry (common::OneLineEntry): the finished result line, a warning for each of
+  // its input texts that does not read cleanly, and the empty line that sets it off from the next.
+  static void AppendEntry(common::HistoryLog* log, const std::vector<std::string>& entry);
 
   // Arial 16 px for every label, edit, drop-down and button under `root`, as the designs set it.
   static void UseControlFont(QWidget* root);

@@ -202,16 +202,26 @@ void TForm1::CreateCoverRows() {
   common::ScrollFocusIntoView(ScrollBox1);
 }
 
+std::string TForm1::CalculateCentreOffset(common::CalculationTrace* trace) const {
+  const double minCover = common::Traced(
+      trace, [this] { return SelectedValue(this, kCoverRows, "Выберите вид элемента"); });
+  return BarCentreOffset(common::TextOf(Edit12), minCover, common::RegionalSeparators(), trace);
+}
+
+std::string TForm1::CalculateCentreSpacing(common::CalculationTrace* trace) const {
+  const double clearDistance = common::Traced(trace, [this] {
+    return SelectedValue(this, kPlacementRows, "Выберите расположение стержней");
+  });
+  return BarCentreSpacing(common::TextOf(Edit13), common::TextOf(Edit14), clearDistance,
+                          common::RegionalSeparators(), trace);
+}
+
 void TForm1::Button13Click() {
-  const double minCover = SelectedValue(this, kCoverRows, "Выберите вид элемента");
-  ShowResult(Memo4, kMemo4Geometry, BarCentreOffset(common::TextOf(Edit12), minCover));
+  ShowResult(Memo4, kMemo4Geometry, CalculateCentreOffset());
 }
 
 void TForm1::Button14Click() {
-  const double clearDistance =
-      SelectedValue(this, kPlacementRows, "Выберите расположение стержней");
-  ShowResult(Memo5, kMemo5Geometry,
-             BarCentreSpacing(common::TextOf(Edit13), common::TextOf(Edit14), clearDistance));
+  ShowResult(Memo5, kMemo5Geometry, CalculateCentreSpacing());
 }
 
 }  // namespace rebarcalc

@@ -1,4 +1,5 @@
 // "Погонные метры": the running metres and mass of the bars of a mesh over an area.
+#include "common/history_warnings.h"
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"
 #include "common/ui/number_field.h"
@@ -72,15 +73,20 @@ void TForm1::CreateRunningMetresTab() {
   common::OnClick(Button12, this, &TForm1::Button12Click);
 }
 
-void TForm1::Button11Click() {
+std::vector<std::string> TForm1::CalculateRunningMetres(common::CalculationTrace* trace) const {
   const int directions = RadioButton3->isChecked() ? 1 : 2;
   const std::string stockLength = common::TextOf(ComboBox1);
   const std::string area = common::TextOf(Edit8);
   const std::string pitch = common::TextOf(Edit9);
   const std::string diameter = common::TextOf(Edit10);
   const std::string lap = common::TextOf(Edit11);
-  AppendResult(Memo3, RunningMetres(stockLength, area, pitch, diameter, lap, directions),
-               {stockLength, area, pitch, diameter, lap});
+  return common::OneLineEntry(RunningMetres(stockLength, area, pitch, diameter, lap, directions,
+                                            common::RegionalSeparators(), trace),
+                              {stockLength, area, pitch, diameter, lap});
+}
+
+void TForm1::Button11Click() {
+  AppendEntry(Memo3, CalculateRunningMetres());
 }
 
 void TForm1::Button10Click() {

@@ -1,4 +1,5 @@
 // "Площадь сечения": the cross-section area of bars of one diameter, by count or by pitch.
+#include "common/history_warnings.h"
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"
 #include "common/ui/number_field.h"
@@ -75,11 +76,17 @@ void TForm1::RBClick() {
   }
 }
 
-void TForm1::Button17Click() {
+std::vector<std::string> TForm1::CalculateSectionArea(common::CalculationTrace* trace) const {
   const AreaMode mode = RadioButton22->isChecked() ? AreaMode::ByPitch : AreaMode::ByCount;
   const std::string firstInput = common::TextOf(Edit15);
   const std::string diameter = common::TextOf(Edit16);
-  AppendResult(Memo6, SectionArea(mode, firstInput, diameter), {firstInput, diameter});
+  return common::OneLineEntry(
+      SectionArea(mode, firstInput, diameter, common::RegionalSeparators(), trace),
+      {firstInput, diameter});
+}
+
+void TForm1::Button17Click() {
+  AppendEntry(Memo6, CalculateSectionArea());
 }
 
 void TForm1::Button18Click() {

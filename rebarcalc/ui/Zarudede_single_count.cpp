@@ -1,4 +1,5 @@
 // "Единичный счет": the mass of a number of bars of one diameter and one length.
+#include "common/history_warnings.h"
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"
 #include "common/ui/number_field.h"
@@ -54,11 +55,17 @@ void TForm1::CreateSingleCountTab() {
   common::OnClick(Button2, this, &TForm1::Button2Click);
 }
 
-void TForm1::Button3Click() {
+std::vector<std::string> TForm1::CalculateSingleCount(common::CalculationTrace* trace) const {
   const std::string diameter = common::TextOf(Edit1);
   const std::string length = common::TextOf(Edit2);
   const std::string count = common::TextOf(Edit3);
-  AppendResult(Memo1, SingleCount(diameter, length, count), {diameter, length, count});
+  return common::OneLineEntry(
+      SingleCount(diameter, length, count, common::RegionalSeparators(), trace),
+      {diameter, length, count});
+}
+
+void TForm1::Button3Click() {
+  AppendEntry(Memo1, CalculateSingleCount());
 }
 
 void TForm1::Button4Click() {

@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
   const common::CommandLine commandLine = common::ReadCommandLine(common::Application::arguments());
 
   rebarcalc::TForm1 Form1;
-  const common::RecoveryKeeper keeper(&Form1, commandLine.histories);
+  const common::RecoveryKeeper keeper(&Form1, QStringLiteral("rebarcalc"), commandLine.histories);
   // The window opens in the middle of the screen.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame(QPoint(), Form1.size());

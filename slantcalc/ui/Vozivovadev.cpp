@@ -1,6 +1,9 @@
 #include "slantcalc/ui/Vozivovadev.h"
 
+#include <array>
+
 #include "common/ui/controls.h"
+#include "common/ui/history_actions.h"
 #include "slantcalc/ui/Unit2.h"
 
 namespace slantcalc {
@@ -37,6 +40,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   CreateLocalBearingTab();
   PageControl1->setCurrentIndex(0);
 
+  Sheet = new common::CalculationSheet(this, PageControl1,
+                                       [this](int index) { return SheetOf(index); });
+  for (common::HistoryLog* log : {Memo1, Memo2, Memo3, Memo4, Memo5, Memo6}) {
+    common::AddHistoryActions(log, Sheet->ShowAction());
+  }
+
   // The reference window comes right after the main window and stays hidden until asked for.
   Form2 = std::make_unique<TForm2>(this);
 }
@@ -49,6 +58,16 @@ QWidget* TForm1::AddPage(const char* name, const QString& caption, int fontPixel
   page->setFont(common::MsSansSerif(fontPixels));
   PageControl1->addTab(page, caption);
   return page;
+}
+
+std::vector<std::string> TForm1::SheetOf(int index) const {
+  using Calculation = std::vector<std::string> (TForm1::*)(common::CalculationTrace*) const;
+  // In the order of the tabs.
+  static constexpr std::array<Calculation, 6> kCalculations{
+      &TForm1::CalculateStirrups, &TForm1::CalculateBentUpBars, &TForm1::CalculateConcreteShear,
+      &TForm1::CalculatePullOff,  &TForm1::CalculatePunching,   &TForm1::CalculateLocalBearing};
+  return common::TracedSheet(
+      [this, index](common::CalculationTrace& trace) { (this->*kCalculations.at(index))(&trace); });
 }
 
 }  // namespace slantcalc

@@ -14,7 +14,11 @@
 #include <QTabWidget>
 #include <QWidget>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "common/calculation_trace.h"
+#include "common/ui/calculation_sheet.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/history_log.h"
 
@@ -35,6 +39,17 @@ class TForm1 : public QWidget {
   QTabWidget* PageControl1;
   common::FileDialog* OpenDialog1;
   common::FileDialog* SaveDialog1;
+  // «Ход расчета», hidden until asked for.
+  common::CalculationSheet* Sheet;
+
+  // Each tab's calculation on the tab's current texts and options: the lines its «Считать»
+  // appends, and with a trace the steps of its sheet.
+  std::vector<std::string> CalculateStirrups(common::CalculationTrace* trace = nullptr) const;
+  std::vector<std::string> CalculateBentUpBars(common::CalculationTrace* trace = nullptr) const;
+  std::vector<std::string> CalculateConcreteShear(common::CalculationTrace* trace = nullptr) const;
+  std::vector<std::string> CalculatePullOff(common::CalculationTrace* trace = nullptr) const;
+  std::vector<std::string> CalculatePunching(common::CalculationTrace* trace = nullptr) const;
+  std::vector<std::string> CalculateLocalBearing(common::CalculationTrace* trace = nullptr) const;
 
   // Stirrups.
   QWidget* TabSheet1;
@@ -139,6 +154,8 @@ class TForm1 : public QWidget {
   void CreatePullOffTab();
   void CreatePunchingTab();
   void CreateLocalBearingTab();
+  // The sheet of the tab at `index` for its current inputs.
+  std::vector<std::string> SheetOf(int index) const;
 
   std::unique_ptr<TForm2> Form2;
 };

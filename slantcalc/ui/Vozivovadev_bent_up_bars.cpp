@@ -55,10 +55,14 @@ void TForm1::CreateBentUpBarsTab() {
   common::OnClick(Button5, this, &TForm1::otkrut2);
 }
 
-void TForm1::shitat2() {
+std::vector<std::string> TForm1::CalculateBentUpBars(common::CalculationTrace* trace) const {
   const SectionMode mode = RadioButton3->isChecked() ? SectionMode::Check : SectionMode::Select;
-  AppendLines(*Memo2, BentUpShear(common::TextOf(ComboBox4), common::TextOf(Edit5),
-                                  common::TextOf(Edit6), mode));
+  return BentUpShear(common::TextOf(ComboBox4), common::TextOf(Edit5), common::TextOf(Edit6), mode,
+                     common::RegionalSeparators(), trace);
+}
+
+void TForm1::shitat2() {
+  AppendLines(*Memo2, CalculateBentUpBars());
 }
 
 void TForm1::prSech2() {

@@ -53,11 +53,15 @@ void TForm1::CreateConcreteShearTab() {
   common::OnClick(Button9, this, &TForm1::otkrut3);
 }
 
-void TForm1::shitat3() {
+std::vector<std::string> TForm1::CalculateConcreteShear(common::CalculationTrace* trace) const {
   const ElementKind kind =
       RadioButton5->isChecked() ? ElementKind::SolidSlab : ElementKind::BeamOrRib;
-  AppendLines(*Memo3, ConcreteShear(common::TextOf(ComboBox3), common::TextOf(Edit7),
-                                    common::TextOf(Edit8), kind));
+  return ConcreteShear(common::TextOf(ComboBox3), common::TextOf(Edit7), common::TextOf(Edit8),
+                       kind, common::RegionalSeparators(), trace);
+}
+
+void TForm1::shitat3() {
+  AppendLines(*Memo3, CalculateConcreteShear());
 }
 
 void TForm1::othistit3() {

@@ -62,10 +62,14 @@ void TForm1::CreateLocalBearingTab() {
   common::OnClick(Button25, this, &TForm1::cpravka1);
 }
 
-void TForm1::smiatie() {
+std::vector<std::string> TForm1::CalculateLocalBearing(common::CalculationTrace* trace) const {
   const LoadKind kind = RadioButton9->isChecked() ? LoadKind::Uniform : LoadKind::NonUniform;
-  AppendLines(*Memo6, LocalBearing(common::TextOf(ComboBox8), common::TextOf(Edit14),
-                                   common::TextOf(Edit15), common::TextOf(Edit10), kind));
+  return LocalBearing(common::TextOf(ComboBox8), common::TextOf(Edit14), common::TextOf(Edit15),
+                      common::TextOf(Edit10), kind, common::RegionalSeparators(), trace);
+}
+
+void TForm1::smiatie() {
+  AppendLines(*Memo6, CalculateLocalBearing());
 }
 
 void TForm1::othistit6() {

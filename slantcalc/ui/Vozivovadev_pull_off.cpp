@@ -74,11 +74,15 @@ void TForm1::CreatePullOffTab() {
   common::OnClick(Button13, this, &TForm1::otkrut4);
 }
 
-void TForm1::otruv() {
+std::vector<std::string> TForm1::CalculatePullOff(common::CalculationTrace* trace) const {
   const ReinforcementKind kind =
       RadioButton7->isChecked() ? ReinforcementKind::Stirrups : ReinforcementKind::BentUpBars;
-  AppendLines(*Memo4, PullOff(common::TextOf(ComboBox5), common::TextOf(Edit9),
-                              common::TextOf(ComboBox10), kind));
+  return PullOff(common::TextOf(ComboBox5), common::TextOf(Edit9), common::TextOf(ComboBox10), kind,
+                 common::RegionalSeparators(), trace);
+}
+
+void TForm1::otruv() {
+  AppendLines(*Memo4, CalculatePullOff());
 }
 
 void TForm1::othistit4() {

@@ -54,10 +54,14 @@ void TForm1::CreatePunchingTab() {
   common::OnClick(Button17, this, &TForm1::otkrut5);
 }
 
+std::vector<std::string> TForm1::CalculatePunching(common::CalculationTrace* trace) const {
+  return Punching(common::TextOf(ComboBox6), common::TextOf(ComboBox7), common::TextOf(Edit11),
+                  common::TextOf(Edit12), common::TextOf(Edit13), common::RegionalSeparators(),
+                  trace);
+}
+
 void TForm1::prodavlivanie() {
-  AppendLines(*Memo5,
-              Punching(common::TextOf(ComboBox6), common::TextOf(ComboBox7), common::TextOf(Edit11),
-                       common::TextOf(Edit12), common::TextOf(Edit13)));
+  AppendLines(*Memo5, CalculatePunching());
 }
 
 void TForm1::othistit5() {

@@ -63,11 +63,15 @@ void TForm1::CreateStirrupsTab() {
   common::OnClick(Button4, this, &TForm1::otkrut);
 }
 
-void TForm1::shitat() {
+std::vector<std::string> TForm1::CalculateStirrups(common::CalculationTrace* trace) const {
   const SectionMode mode = RadioButton1->isChecked() ? SectionMode::Check : SectionMode::Select;
-  AppendLines(*Memo1, StirrupShear(common::TextOf(ComboBox1), common::TextOf(ComboBox2),
-                                   common::TextOf(Edit1), common::TextOf(Edit2),
-                                   common::TextOf(Edit3), common::TextOf(Edit4), mode));
+  return StirrupShear(common::TextOf(ComboBox1), common::TextOf(ComboBox2), common::TextOf(Edit1),
+                      common::TextOf(Edit2), common::TextOf(Edit3), common::TextOf(Edit4), mode,
+                      common::RegionalSeparators(), trace);
+}
+
+void TForm1::shitat() {
+  AppendLines(*Memo1, CalculateStirrups());
 }
 
 void TForm1::prSech() {

@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
   common::Application application(argc, argv, QStringLiteral(":/slantcalc.png"));
   const common::CommandLine commandLine = common::ReadCommandLine(common::Application::arguments());
   slantcalc::TForm1 Form1;
-  const common::RecoveryKeeper keeper(&Form1, commandLine.histories);
+  const common::RecoveryKeeper keeper(&Form1, QStringLiteral("slantcalc"), commandLine.histories);
   common::ShowOnScreen(Form1);
   return common::Application::exec();
 }

@@ -1,8 +1,11 @@
 #include "common/ui/file_dialogs.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -168,6 +171,25 @@ TEST_F(FileDialogTest, TheShownDialogOffersTheNameAndAddsTheExtension) {
       EXPECT_EQ(offeredFolder, step.offeredFolder) << "step " << step.name;
     }
   }
+}
+
+// A test waiting for a dialog that never comes up fails within its deadline, and the window up
+// in its place is closed, so that the test goes on instead of hanging its run.
+TEST_F(FileDialogTest, AWaitForADialogThatNeverComesFailsInTime) {
+  QWidget window;
+  QDialog other(&window);  // up instead of the file dialog waited for
+  bool acted = false;
+  const auto wait = [&] {
+    ui_test::WhenShown<QFileDialog>(
+        &window, [&](QFileDialog*) { acted = true; }, 200);
+    other.exec();
+  };
+  QElapsedTimer clock;
+  clock.start();
+  EXPECT_NONFATAL_FAILURE(wait(), "no QFileDialog came up within 200 ms");
+  EXPECT_LT(clock.elapsed(), 3000);
+  EXPECT_FALSE(acted);
+  EXPECT_FALSE(other.isVisible());
 }
 
 }  // namespace

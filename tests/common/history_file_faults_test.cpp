@@ -115,6 +115,8 @@ TEST_F(HistoryFileFaultsTest, BreaksThatGrowPastTheCapacityAreRefusedAndTheLogKe
 struct WriteFault {
   const char* name;
   std::optional<QByteArray> existing;  // the file before the save, or none
+  int bytes;                           // the history's size
+  rlim_t limit;
 };
 
 // Exit codes: 0 all well, 2 wrong message, 3 log changed, 4 file changed, 5 a file left behind.
@@ -124,11 +126,10 @@ int SaveBeyondTheFileSizeLimit(const QString& path, const WriteFault& fault) {
   static char* argv[] = {name, nullptr};
   common::Application application(argc, argv, QString());
   HistoryLog log(nullptr, HistoryLog::Start::OneEmptyLine);
-  log.AppendLine(std::string(100000, 'x'));
-  log.AppendEmptyLine();
+  log.AppendLine(std::string(fault.bytes, 'x'));
   const QString before = log.Text();
 
-  ui_test::LimitFileSize(4096);
+  ui_test::LimitFileSize(fault.limit);
   const std::string message = MessageOf([&] { log.SaveToFile(path); });
 
   const QStringList left = QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden);
@@ -148,10 +149,13 @@ TEST(HistoryWriteFault, AWriteThatFailsHalfWayIsReportedAndChangesNothing) {
 #else
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Short writes, smaller than any buffer, and long ones.
   const WriteFault faults[] = {
-      {"a new file", std::nullopt},
-      {"an existing file", QByteArray("old file\r\n")},
-      {"an existing empty file", QByteArray()},
+      {"5 kB under 2 kB, a new file", std::nullopt, 5 * 1024, 2 * 1024},
+      {"5 kB under 2 kB, an existing file", QByteArray("old file\r\n"), 5 * 1024, 2 * 1024},
+      {"5 kB under 2 kB, an existing empty file", QByteArray(), 5 * 1024, 2 * 1024},
+      {"200 kB under 64 kB, a new file", std::nullopt, 200 * 1024, 64 * 1024},
+      {"200 kB under 64 kB, an existing file", QByteArray("old file\r\n"), 200 * 1024, 64 * 1024},
   };
   for (const WriteFault& fault : faults) {
     // The child starts afresh in its own folder, checks everything itself and answers with its

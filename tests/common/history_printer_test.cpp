@@ -33,6 +33,7 @@
 #include "common/ui/application.h"
 #include "common/ui/error_box.h"
 #include "common/ui/file_dialogs.h"
+#include "common/ui/history_actions.h"
 #include "common/ui/history_log.h"
 #include "rebarcalc/ui/Zarudede.h"
 #include "slantcalc/ui/Vozivovadev.h"
@@ -93,6 +94,11 @@ QString HeaderNow(const QString& subject) {
 QStringList BodyOf(const QString& page) {
   const QStringList lines = LinesOf(page);
   return lines.mid(1, lines.size() - 2);
+}
+
+// A bare log gets its context actions as the windows give them, with a sheet action of its own.
+void GiveActions(HistoryLog& log) {
+  common::AddHistoryActions(&log, new QAction("Ход расчета…", &log));
 }
 
 QAction* ActionOf(HistoryLog* log, const char* name) {
@@ -286,6 +292,7 @@ TEST_F(HistoryPrinterTest, OnlyTheSelectionPrintsWhenThereIsOne) {
 
 TEST_F(HistoryPrinterTest, FailedWriteShowsTheErrorBoxAndCancelWritesNothing) {
   HistoryLog log;
+  GiveActions(log);
   log.AppendLine("строка");
   const QString folder = PathOf("folder");
   ASSERT_TRUE(QDir().mkdir(folder));
@@ -306,41 +313,59 @@ TEST_F(HistoryPrinterTest, FailedWriteShowsTheErrorBoxAndCancelWritesNothing) {
 }
 
 // A disk that fills up half-way through, shown by a file-size limit in a child process that
-// starts as the programs do: the error box, and the old file as it was.
+// starts as the programs do: the error box, the old file as it was and no file left beside it.
+// The limits sit below the PDF's first buffer and well inside a long PDF.
 TEST(HistoryPdfWriteFault, AWriteThatFailsHalfWayLeavesTheOldFile) {
 #ifdef _WIN32
   GTEST_SKIP() << "Windows has no file-size limit to make a write fail half-way";
 #else
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   qputenv("QT_QPA_PLATFORM", "offscreen");
-  const auto child = [] {
-    static int argc = 1;
-    static char name[] = "slantcalc";
-    static char* argv[] = {name, nullptr};
-    common::Application application(argc, argv, QString());
-    QTemporaryDir folder;
-    const QString path = folder.filePath("history.pdf");
-    ui_test::WriteBytes(path, "old file");
-    QStringList errors;
-    common::SetErrorBoxHookForTests([&](const QString&, const QString& text) { errors += text; });
-    FileDialog::SetAnswerForTests([&](const FileDialog&) { return path; });
-    HistoryLog log;
-    for (int i = 0; i < 500; ++i) log.AppendLine("Строка истории " + std::to_string(i));
-
-    ui_test::LimitFileSize(4096);
-    log.findChild<QAction*>("SaveHistoryAsPdf")->trigger();
-
-    // Exit codes: 0 all well, 2 no or another error box, 3 the old file changed, 4 a file left.
-    int code = 0;
-    if (errors != QStringList{"Stream write error."})
-      code = 2;
-    else if (ui_test::ReadBytes(path) != "old file")
-      code = 3;
-    else if (QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size() != 1)
-      code = 4;
-    std::exit(code);
+  struct Case {
+    const char* name;
+    int lines;
+    rlim_t limit;
+    std::optional<QByteArray> old;
   };
-  EXPECT_EXIT(child(), testing::ExitedWithCode(0), "");
+  const Case cases[] = {
+      {"a short PDF under 2 kB, an old file", 10, 2 * 1024, "old file"},
+      {"a short PDF under 2 kB, a new file", 10, 2 * 1024, std::nullopt},
+      {"a long PDF under 64 kB, an old file", 5000, 64 * 1024, "old file"},
+      {"a long PDF under 64 kB, a new file", 5000, 64 * 1024, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const auto child = [&c] {
+      static int argc = 1;
+      static char name[] = "slantcalc";
+      static char* argv[] = {name, nullptr};
+      common::Application application(argc, argv, QString());
+      QTemporaryDir folder;
+      const QString path = folder.filePath("history.pdf");
+      if (c.old) ui_test::WriteBytes(path, *c.old);
+      QStringList errors;
+      common::SetErrorBoxHookForTests([&](const QString&, const QString& text) { errors += text; });
+      FileDialog::SetAnswerForTests([&](const FileDialog&) { return path; });
+      HistoryLog log;
+      GiveActions(log);
+      for (int i = 0; i < c.lines; ++i) log.AppendLine("Строка истории " + std::to_string(i));
+
+      ui_test::LimitFileSize(c.limit);
+      log.findChild<QAction*>("SaveHistoryAsPdf")->trigger();
+
+      // Exit codes: 0 all well, 2 no or another error box, 3 the old file changed, 4 a file
+      // left or made.
+      const QStringList left = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+      int code = 0;
+      if (errors != QStringList{"Stream write error."})
+        code = 2;
+      else if (c.old && ui_test::ReadBytes(path) != *c.old)
+        code = 3;
+      else if (left != (c.old ? QStringList{"history.pdf"} : QStringList{}))
+        code = 4;
+      std::exit(code);
+    };
+    EXPECT_EXIT(child(), testing::ExitedWithCode(0), "") << c.name;
+  }
 #endif
 }
 
@@ -374,24 +399,72 @@ TEST_F(HistoryPrinterTest, ALongPrintShowsItsPagesAndCancelLeavesTheOldFile) {
   EXPECT_EQ(Files(), QStringList{"long.pdf"});
 }
 
-TEST_F(HistoryPrinterTest, ContextMenuEndsWithPrintAndPdfAndCtrlPOpensThePrintDialog) {
+// A long print to a file through the print dialog, cancelled while the pages are counted (before
+// the job begins) and while they are printed: neither sends anything, so no file is left.
+TEST_F(HistoryPrinterTest, ACancelledPrintSendsNothingAndLeavesNoFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << "on Windows the print dialog is the system's own, which a test cannot answer";
+#endif
+  HistoryLog log;
+  GiveActions(log);
+  log.setPlainText(
+      QString("Поперечная сила, воспринимаемая сечением Q = 12\u00A0423,5 кг\n").repeated(40000));
+  struct Case {
+    const char* name;
+    bool whilePrinting;  // cancelled once the pages are counted, or before
+  };
+  for (const Case c : {Case{"while counting", false}, Case{"while printing", true}}) {
+    const QString file = PathOf("printed.pdf");
+    QString cancelledAt;
+    WhenShown<QPrintDialog>([&](QPrintDialog* dialog) {
+      dialog->findChild<QLineEdit*>("filename")->setText(file);
+      dialog->accept();
+    });
+    WhenShown<QProgressDialog>([&](QProgressDialog* progress) {
+      auto* poll = new QTimer(progress);
+      QObject::connect(poll, &QTimer::timeout, progress, [&, progress] {
+        const QString shown = progress->findChild<QProgressBar*>()->text();
+        if (shown.contains(" из ") == c.whilePrinting && cancelledAt.isEmpty()) {
+          cancelledAt = shown;
+          progress->cancel();
+        }
+      });
+      poll->start(5);
+    });
+    errors.clear();
+    ActionOf(&log, "PrintHistory")->trigger();
+    EXPECT_FALSE(cancelledAt.isEmpty()) << c.name;
+    EXPECT_EQ(cancelledAt.contains(" из "), c.whilePrinting) << cancelledAt.toStdString();
+    EXPECT_EQ(errors, std::vector<QString>{}) << c.name;
+    EXPECT_EQ(Files(), QStringList{}) << c.name;
+  }
+}
+
+TEST_F(HistoryPrinterTest, ContextMenuEndsWithPrintPdfAndSheetAndCtrlPOpensThePrintDialog) {
   SKIP_UNLESS_WINDOWS_HIDE();
-  QWidget window;
-  HistoryLog log(&window);
-  window.show();
-  QStringList entries;
-  WhenShown<QMenu>([&](QMenu* menu) {
-    for (const QAction* action : menu->actions()) {
-      entries += action->isSeparator() ? "-" : action->text() + " " + action->shortcut().toString();
-    }
-    menu->close();
-  });
-  QContextMenuEvent event(QContextMenuEvent::Mouse, {5, 5}, log.mapToGlobal(QPoint(5, 5)));
-  QApplication::sendEvent(log.viewport(), &event);
-  ASSERT_GE(entries.size(), 4);
-  EXPECT_EQ(entries.mid(entries.size() - 3),
-            (QStringList{"-", "Печать… Ctrl+P", "Сохранить в PDF… "}));
-  EXPECT_NE(entries[entries.size() - 4], "-") << "the usual entries come first";
+  slantcalc::TForm1 slant;
+  rebarcalc::TForm1 rebar;
+  for (QWidget* window : {static_cast<QWidget*>(&rebar), static_cast<QWidget*>(&slant)}) {
+    auto* log = window->findChild<HistoryLog*>("Memo1");
+    window->show();
+    QStringList entries;
+    WhenShown<QMenu>([&](QMenu* menu) {
+      for (const QAction* action : menu->actions()) {
+        entries +=
+            action->isSeparator() ? "-" : action->text() + " " + action->shortcut().toString();
+      }
+      menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, {5, 5}, log->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(log->viewport(), &event);
+    ASSERT_GE(entries.size(), 5);
+    EXPECT_EQ(entries.mid(entries.size() - 4),
+              (QStringList{"-", "Печать… Ctrl+P", "Сохранить в PDF… ", "Ход расчета… Ctrl+R"}))
+        << window->windowTitle().toStdString();
+    EXPECT_NE(entries[entries.size() - 5], "-") << "the usual entries come first";
+  }
+  HistoryLog& log = *slant.Memo1;
+  QWidget& window = slant;
 
 #ifdef _WIN32
   GTEST_SKIP() << "on Windows the print dialog is the system's own, which a test cannot answer";
@@ -421,6 +494,7 @@ TEST_F(HistoryPrinterTest, ThePrintDialogPrintsTheSelectionAndAFailingPrinterSho
   tabs.addTab(page, "Участок");
   window.setWindowTitle("Арматура");
   HistoryLog log(page);
+  GiveActions(log);
   log.setPlainText("первая\nвторая\nтретья\n");
   QTextCursor cursor = log.textCursor();
   cursor.setPosition(7);

@@ -81,7 +81,8 @@ TEST(ReadNumber, FailsWithOverflowForANumberBeyondTheDoubleRange) {
   EXPECT_THROW(ReadNumber(std::string(400, '9') + "x"), common::EOverflow);
 }
 
-// ScanNumber gives ReadNumber's value and says whether the text was the number the user wrote.
+// ScanNumber gives the value the calculations read and says whether the text was the number the
+// user wrote.
 TEST(ScanNumber, TellsWhetherTheTextReadsCleanly) {
   struct Case {
     const char* text;
@@ -105,7 +106,6 @@ TEST(ScanNumber, TellsWhetherTheTextReadsCleanly) {
   for (const Case& c : cases) {
     const common::NumberReading reading = common::ScanNumber(c.text);
     EXPECT_EQ(reading.value, c.value) << "text «" << c.text << "»";
-    EXPECT_EQ(reading.value, ReadNumber(c.text)) << "text «" << c.text << "»";
     EXPECT_EQ(reading.clean, c.clean) << "text «" << c.text << "»";
   }
 }
@@ -227,7 +227,11 @@ TEST(FormatNumber, DoesNotDependOnTheCLocale) {
   for (const char* name : locales) {
     if ((set = std::setlocale(LC_ALL, name)) != nullptr) break;
   }
+#ifdef _WIN32
   if (set == nullptr) GTEST_SKIP() << "no comma-decimal locale installed";
+#else
+  ASSERT_NE(set, nullptr) << "no comma-decimal locale: scripts/install-deps makes ru_RU.UTF-8";
+#endif
   EXPECT_EQ(FormatNumber(1234.5, 3, 1, kPointComma), "1,234.5");
   EXPECT_EQ(ReadNumber("0.57"), 0.57);
   std::setlocale(LC_ALL, "C");

@@ -1,7 +1,9 @@
-// The histories kept on disk: a close, a crash, a kill during a write, a second copy, broken
-// recovery files and a folder that cannot be written. Every test has a recovery folder of its own
-// (a temporary XDG_DATA_HOME); the crashes happen in a child process, this test program run again
-// with one of the disabled tests below.
+// The histories kept on disk: a close, a crash, a kill during a write, a termination signal, two
+// copies, broken recovery files, leftovers of interrupted writes and a folder that cannot be
+// written. Every test has a recovery folder of its own (a program name of its own, and on Linux a
+// temporary XDG_DATA_HOME); the crashes happen in a child process, this test program run again
+// with one of the disabled tests below. The tests that need a file-size limit or a POSIX signal
+// run on Linux only; the others run on Windows too.
 #include "common/ui/recovery_keeper.h"
 
 #include <gtest/gtest.h>
@@ -10,21 +12,27 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextCursor>
-#include <QThread>
+#include <QTimer>
+#include <QUuid>
 #include <QWidget>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 
+#include "common/ui/application.h"
 #include "common/ui/command_line.h"
 #include "common/ui/error_box.h"
 #include "common/ui/history_log.h"
+#ifndef _WIN32
 #include "tests/support/file_size_limit.h"
+#endif
 #include "tests/support/ui_fixture.h"
 
 namespace {
@@ -60,29 +68,60 @@ struct Window {
   }
 };
 
+// The program name the tests keep their histories under: one per test, so that no test, and no
+// run on the same machine, meets another's folders.
+QString TestProgram() {
+  static const QString program =
+      QStringLiteral("recovery_keeper_test-") + QUuid::createUuid().toString(QUuid::Id128);
+  return program;
+}
+
 class RecoveryKeeperTest : public ui_test::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
     ASSERT_TRUE(dataHome_.isValid());
     qputenv("XDG_DATA_HOME", dataHome_.path().toLocal8Bit());
-    folder_ = common::RecoveryFolder();
+    program_ = TestProgram() + u'-' +
+               QString::fromLatin1(testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = common::RecoveryFolder(program_);
+#ifndef _WIN32
     ASSERT_TRUE(folder_.startsWith(dataHome_.path()));
+#endif
     common::SetErrorBoxHookForTests(
         [this](const QString&, const QString& text) { errors_ << text; });
   }
-  void TearDown() override { common::SetErrorBoxHookForTests({}); }
+  void TearDown() override {
+    common::SetErrorBoxHookForTests({});
+    const QString data = QFileInfo(folder_).path();
+    QFile::remove(data);
+    QDir(data).removeRecursively();
+  }
 
-  QString Kept(const QString& name) const { return folder_ + u'/' + name; }
+  QString Kept(const QString& name) const {
+    return folder_ + u'/' + name;
+  }
   void Prepare(const QString& name, const QByteArray& bytes) const {
     QDir().mkpath(folder_);
     WriteBytes(Kept(name), bytes);
   }
   // The folder's files, the lock aside.
-  QStringList KeptFiles() const {
-    QStringList files = QDir(folder_).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+  QStringList KeptFiles(const QString& folder) const {
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     files.removeAll(QStringLiteral("lock"));
     return files;
+  }
+  QStringList KeptFiles() const {
+    return KeptFiles(folder_);
+  }
+  // Waits for the kept file to hold `bytes`, a few seconds at most.
+  bool KeptBecomes(const QString& path, const QByteArray& bytes) const {
+    return QTest::qWaitFor(
+        [&] {
+          QFile file(path);
+          return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+        },
+        5000);
   }
 
   // This test program run again as a child with the recovery folder of this test; `mode` picks
@@ -91,12 +130,21 @@ class RecoveryKeeperTest : public ui_test::UiTest {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome_.path());
     environment.insert(QStringLiteral("RECOVERY_CHILD"), QString::fromLatin1(mode));
+    environment.insert(QStringLiteral("RECOVERY_PROGRAM"), program_);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_also_run_disabled_tests"),
                  QStringLiteral("--gtest_filter=RecoveryChild.DISABLED_Run")});
     ASSERT_TRUE(child.waitForStarted());
+  }
+  // Reads the child's output until it says `what`; false when it ends or stays silent first.
+  static bool WaitUntilSaid(QProcess& child, const QByteArray& what, QByteArray& output) {
+    while (!ChildSaid(output).contains(what)) {
+      if (!child.waitForReadyRead(30000)) return false;
+      output += child.readAllStandardOutput();
+    }
+    return true;
   }
 
   // The lines the child wrote with the "child: " mark, among the test framework's own output.
@@ -108,6 +156,7 @@ class RecoveryKeeperTest : public ui_test::UiTest {
     return said;
   }
 
+  QString program_;
   QString folder_;
   QStringList errors_;
 
@@ -119,7 +168,8 @@ TEST_F(RecoveryKeeperTest, HistoriesComeBackByteForByteAfterAClose) {
   QString text1;
   {
     Window window;
-    const RecoveryKeeper keeper(&window.widget, Start::Restore);
+    const RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
+    EXPECT_EQ(keeper.Folder(), folder_);
     window.AppendResult(window.Memo1);
     window.AppendResult(window.Memo1);
     window.AppendResult(window.Memo2);
@@ -132,11 +182,12 @@ TEST_F(RecoveryKeeperTest, HistoriesComeBackByteForByteAfterAClose) {
   EXPECT_EQ(KeptFiles(), QStringList({"Memo1.txt", "Memo2.txt"})) << "only changed logs";
 
   Window window;
-  const RecoveryKeeper keeper(&window.widget, Start::Restore);
+  const RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
   EXPECT_EQ(window.Memo1->Text(), text1);
   EXPECT_TRUE(window.Memo1->textCursor().atEnd());
   EXPECT_EQ(window.Memo2->Text(), "");
   EXPECT_EQ(window.Memo3->Text(), "\r\n") << "a log never changed starts as always";
+  QTest::qWait(0);  // a message at start would come now
   EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
@@ -144,37 +195,65 @@ TEST_F(RecoveryKeeperTest, AChangeReachesItsFileWithinASecondAndAKillLosesNothin
   QProcess child;
   StartChild(child, "append-then-wait");
   QByteArray output;
-  while (!ChildSaid(output).contains("appended")) {
-    ASSERT_TRUE(child.waitForReadyRead(30000)) << output.toStdString();
-    output += child.readAllStandardOutput();
-  }
-  QThread::sleep(2);
-  child.kill();  // SIGKILL
+  ASSERT_TRUE(WaitUntilSaid(child, "appended", output)) << output.toStdString();
+  EXPECT_TRUE(KeptBecomes(Kept("Memo1.txt"), "\r\n" + kResultBytes + "\r\n\r\n"));
+  child.kill();
   ASSERT_TRUE(child.waitForFinished());
   ASSERT_EQ(child.exitStatus(), QProcess::CrashExit);
 
   EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), "\r\n" + kResultBytes + "\r\n\r\n");
   EXPECT_EQ(KeptFiles(), QStringList({"Memo1.txt"})) << "nothing half-written left";
   Window window;
-  const RecoveryKeeper keeper(&window.widget, Start::Restore);
+  const RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
   EXPECT_EQ(window.Memo1->Text(), "\r\n" + QString::fromUtf8(kResult) + "\r\n\r\n");
 }
 
-TEST_F(RecoveryKeeperTest, AWriteCutShortLeavesThePreviousVersionWhole) {
+TEST_F(RecoveryKeeperTest, ATerminationSignalWritesTheLastClickBeforeTheEnd) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no termination signals; its session end is commitDataRequest";
+#else
+  QProcess child;
+  StartChild(child, "append-then-run");
+  QByteArray output;
+  ASSERT_TRUE(WaitUntilSaid(child, "appended", output)) << output.toStdString();
+  QTest::qWait(300);  // the click's write is still a good half second away
+  child.terminate();  // SIGTERM
+  ASSERT_TRUE(child.waitForFinished(30000));
+  output += child.readAllStandardOutput();
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(ChildSaid(output), QByteArrayList({"appended", "event loop ended"}));
+  EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), "\r\n" + kResultBytes + "\r\n\r\n");
+#endif
+}
+
+TEST_F(RecoveryKeeperTest, AWriteCutShortLeavesThePreviousVersionWholeAndIsShownOnce) {
+#ifdef _WIN32
+  GTEST_SKIP() << "Windows has no file-size limit to make a write fail half-way";
+#else
   // The child's write goes past a file-size limit: as a disk that fills up, and, where the
-  // system's default ends the process at the limit, as a crash in the middle of the write.
+  // system's default ends the process at the limit, as a crash in the middle of the write. A
+  // short write (smaller than any buffer) and a long one, onto a new file and an old one; the
+  // last write of all, at the close, is shown too.
   struct Case {
     const char* name;
     const char* mode;
+    std::optional<QByteArray> old;
     QProcess::ExitStatus exit;
   };
   const Case cases[] = {
-      {"the write fails", "write-past-limit-reported", QProcess::NormalExit},
-      {"the process is killed during the write", "write-past-limit-killed", QProcess::CrashExit},
+      {"5 kB under 2 kB, an old file", "write-5k-under-2k", "old\r\n", QProcess::NormalExit},
+      {"5 kB under 2 kB, a new file", "write-5k-under-2k", std::nullopt, QProcess::NormalExit},
+      {"200 kB under 64 kB, an old file", "write-200k-under-64k", "old\r\n", QProcess::NormalExit},
+      {"200 kB under 64 kB, a new file", "write-200k-under-64k", std::nullopt,
+       QProcess::NormalExit},
+      {"5 kB under 2 kB at the close", "write-5k-under-2k-at-close", "old\r\n",
+       QProcess::NormalExit},
+      {"the process is killed during the write", "write-past-limit-killed", "old\r\n",
+       QProcess::CrashExit},
   };
-  const QByteArray old = "old\r\n";
   for (const Case& c : cases) {
-    Prepare(QStringLiteral("Memo1.txt"), old);
+    QDir(folder_).removeRecursively();
+    if (c.old) Prepare(QStringLiteral("Memo1.txt"), *c.old);
     QProcess child;
     StartChild(child, c.mode);
     ASSERT_TRUE(child.waitForFinished(30000)) << c.name;
@@ -182,93 +261,144 @@ TEST_F(RecoveryKeeperTest, AWriteCutShortLeavesThePreviousVersionWhole) {
     if (c.exit == QProcess::NormalExit) {
       EXPECT_EQ(child.exitCode(), 0) << c.name;
       EXPECT_EQ(ChildSaid(child.readAllStandardOutput()), QByteArrayList{"Stream write error."})
-          << "one error box";
+          << c.name << ": one error box";
     }
-
-    EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), old) << c.name;
+    const QStringList left = KeptFiles();
+    EXPECT_EQ(left, c.old ? QStringList{"Memo1.txt"} : QStringList{}) << c.name;
+    if (!c.old) continue;
+    EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), *c.old) << c.name;
     Window window;
-    const RecoveryKeeper keeper(&window.widget, Start::Restore);
+    const RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
     EXPECT_EQ(window.Memo1->Text(), "old\r\n") << c.name;
   }
+#endif
 }
 
-TEST_F(RecoveryKeeperTest, ASecondCopyStartsEmptyAndLeavesTheFilesAlone) {
+TEST_F(RecoveryKeeperTest, TwoCopiesEachKeepTheirOwnHistoriesAndGetThemBack) {
   Prepare(QStringLiteral("Memo1.txt"), kResultBytes + "\r\n");
-  Window first;
-  std::optional<RecoveryKeeper> firstKeeper(std::in_place, &first.widget, Start::Restore);
+  const QString second = common::RecoveryFolder(program_, 2);
+  EXPECT_EQ(second, folder_ + QStringLiteral("-2"));
   {
-    Window second;
-    const RecoveryKeeper keeper(&second.widget, Start::Restore);
-    EXPECT_EQ(second.Memo1->Text(), "\r\n");
-    second.AppendResult(second.Memo2);
-    QTest::qWait(1200);
+    Window first;
+    const RecoveryKeeper firstKeeper(&first.widget, program_, Start::Restore);
+    EXPECT_EQ(first.Memo1->Text(), QString::fromUtf8(kResult) + "\r\n");
+    Window other;
+    const RecoveryKeeper otherKeeper(&other.widget, program_, Start::Restore);
+    EXPECT_EQ(otherKeeper.Folder(), second);
+    EXPECT_EQ(other.Memo1->Text(), "\r\n") << "a second copy on a new machine starts empty";
+    first.AppendResult(first.Memo2);
+    other.AppendResult(other.Memo3);
   }
-  EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), kResultBytes + "\r\n");
-  EXPECT_EQ(KeptFiles(), QStringList({"Memo1.txt"}));
+  EXPECT_EQ(KeptFiles(), QStringList({"Memo1.txt", "Memo2.txt"}));
+  EXPECT_EQ(KeptFiles(second), QStringList({"Memo3.txt"}));
+  EXPECT_EQ(ReadBytes(second + "/Memo3.txt"), "\r\n" + kResultBytes + "\r\n\r\n");
 
-  // The first copy goes on keeping.
-  first.AppendResult(first.Memo2);
-  firstKeeper.reset();
-  EXPECT_EQ(ReadBytes(Kept("Memo2.txt")), "\r\n" + kResultBytes + "\r\n\r\n");
+  // Both start again: each takes a folder and its histories.
+  Window first;
+  const RecoveryKeeper firstKeeper(&first.widget, program_, Start::Restore);
+  Window other;
+  const RecoveryKeeper otherKeeper(&other.widget, program_, Start::Restore);
+  EXPECT_EQ(first.Memo2->Text(), "\r\n" + QString::fromUtf8(kResult) + "\r\n\r\n");
+  EXPECT_EQ(other.Memo3->Text(), "\r\n" + QString::fromUtf8(kResult) + "\r\n\r\n");
+  EXPECT_EQ(other.Memo2->Text(), "\r\n");
 }
 
-TEST_F(RecoveryKeeperTest, ALockLeftByACrashedCopyIsTakenOver) {
+TEST_F(RecoveryKeeperTest, ALockLeftByAKilledCopyIsTakenOver) {
   Prepare(QStringLiteral("Memo1.txt"), kResultBytes + "\r\n");
   QProcess child;
-  StartChild(child, "lock-then-crash");
+  StartChild(child, "lock-then-wait");
+  QByteArray output;
+  ASSERT_TRUE(WaitUntilSaid(child, "locked", output)) << output.toStdString();
+  child.kill();
   ASSERT_TRUE(child.waitForFinished(30000));
   ASSERT_EQ(child.exitStatus(), QProcess::CrashExit);
   ASSERT_TRUE(QFileInfo::exists(Kept("lock")));
 
   Window window;
-  const RecoveryKeeper keeper(&window.widget, Start::Restore);
+  const RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
+  EXPECT_EQ(keeper.Folder(), folder_);
   EXPECT_EQ(window.Memo1->Text(), QString::fromUtf8(kResult) + "\r\n");
 }
 
-TEST_F(RecoveryKeeperTest, BrokenRecoveryFilesLeaveTheirLogAsItStartsAndStayAsTheyAre) {
-  QByteArray randomBytes(64 * 1024, '\0');
-  std::mt19937 generator(13);
-  for (char& byte : randomBytes) byte = static_cast<char>(generator() % 255 + 1);  // no NUL
+TEST_F(RecoveryKeeperTest, LeftoversOfInterruptedWritesAreRemovedAndNothingElse) {
+  Prepare(QStringLiteral("Memo1.txt"), "one\r\n");
+  const QStringList leftovers = {"Memo1.txt.Ab12Cd", "Memo3.txt.000000"};
+  const QStringList others = {"Memo1.txt.Ab12C", "Memo1.txt.Ab12Cde", "Memo1.txt.Ab-2Cd",
+                              "Memo9.txt.Ab12Cd", "notes.txt"};
+  for (const QString& name : leftovers + others) Prepare(name, "x");
+  {
+    Window window;
+    const RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
+    EXPECT_EQ(window.Memo1->Text(), "one\r\n");
+  }
+  QStringList expected = others + QStringList{"Memo1.txt"};
+  expected.sort();
+  EXPECT_EQ(KeptFiles(), expected);
+  for (const QString& name : others) EXPECT_EQ(ReadBytes(Kept(name)), "x") << name.toStdString();
+}
+
+TEST_F(RecoveryKeeperTest, AKeptFileThatCannotBeReadIsSetAsideAndTheTabKeepsAgain) {
   struct Case {
     const char* name;
     std::function<void(const QString& path)> make;
-    bool loads;
+    QString reason;  // how the message says why
   };
   const Case cases[] = {
-      {"a directory", [](const QString& path) { QDir().mkpath(path); }, false},
+      {"a directory", [](const QString& path) { QDir().mkpath(path + "/inside"); }, "Cannot open"},
       {"70 Mi characters",
        [](const QString& path) {
          QFile file(path);
          ASSERT_TRUE(file.open(QIODevice::WriteOnly));
          ASSERT_TRUE(file.resize(70 * 1024 * 1024));  // sparse: nothing is written
        },
-       false},
-      {"random bytes", [&](const QString& path) { WriteBytes(path, randomBytes); }, true},
+       "Text exceeds memo capacity."},
   };
   for (const Case& c : cases) {
     QDir(folder_).removeRecursively();
     QDir().mkpath(folder_);
     c.make(Kept("Memo1.txt"));
-    const QFileInfo before(Kept("Memo1.txt"));
-    HistoryLog expected;
-    WriteBytes(PathOf("random.txt"), randomBytes);
-    expected.LoadFromFile(PathOf("random.txt"));
+    errors_.clear();
+    QString aside;
     {
       Window window;
-      const RecoveryKeeper keeper(&window.widget, Start::Restore);
-      EXPECT_EQ(window.Memo1->Text(), c.loads ? expected.Text() : "\r\n") << c.name;
+      const RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
+      EXPECT_EQ(window.Memo1->Text(), "\r\n") << c.name;
+      QStringList files = KeptFiles();
+      ASSERT_EQ(files.size(), 1) << c.name;
+      aside = files[0];
+      EXPECT_TRUE(
+          QRegularExpression("^Memo1\\.txt\\.unreadable-\\d{8}-\\d{6}$").match(aside).hasMatch())
+          << aside.toStdString();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !errors_.isEmpty(); }, 5000)) << c.name;
+      ASSERT_EQ(errors_.size(), 1) << c.name;
+      EXPECT_TRUE(errors_[0].startsWith("История вкладки «Memo1» не восстановлена: " + c.reason))
+          << errors_[0].toStdString();
+      EXPECT_TRUE(errors_[0].endsWith(
+          QString("Файл сохранен под именем «%1».").arg(QDir::toNativeSeparators(Kept(aside)))))
+          << errors_[0].toStdString();
       window.AppendResult(window.Memo1);
-      window.AppendResult(window.Memo2);
     }
-    const QFileInfo after(Kept("Memo1.txt"));
-    if (!c.loads) {
-      EXPECT_EQ(after.isDir(), before.isDir()) << c.name << ": left as it was";
-      EXPECT_EQ(after.size(), before.size()) << c.name << ": left as it was";
-      EXPECT_EQ(after.lastModified(), before.lastModified()) << c.name << ": left as it was";
+    // Set aside with what it held, and the tab kept again.
+    const QFileInfo setAside(Kept(aside));
+    EXPECT_EQ(setAside.isDir(), c.reason == "Cannot open") << c.name;
+    if (setAside.isFile()) {
+      EXPECT_EQ(setAside.size(), 70 * 1024 * 1024) << c.name;
     }
-    EXPECT_EQ(ReadBytes(Kept("Memo2.txt")), "\r\n" + kResultBytes + "\r\n\r\n") << c.name;
-    EXPECT_TRUE(errors_.isEmpty()) << c.name;
+    EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), "\r\n" + kResultBytes + "\r\n\r\n") << c.name;
+    EXPECT_EQ(errors_.size(), 1) << c.name;
   }
+}
+
+TEST_F(RecoveryKeeperTest, AKeptFileOfAnyBytesComesBackAsOpenWouldLoadIt) {
+  // Every kind of line break, bytes above 0x7F, control characters; after a NUL nothing counts.
+  const char bytes[] = "a\rb\nc\r\nd\n\r\xA0\xEA\xE3\xFF\x01\x7F\x98|\r\r\n\0tail";
+  Prepare(QStringLiteral("Memo1.txt"), QByteArray(bytes, sizeof bytes - 1));
+  Window window;
+  const RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
+  EXPECT_EQ(window.Memo1->Text(), QString::fromUtf16(u"a\r\nb\r\nc\r\nd\r\n\r\n\u00A0кгя\u0001"
+                                                     u"\u007F\u0098|\r\n\r\n"));
+  QTest::qWait(0);
+  EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
 TEST_F(RecoveryKeeperTest, AFolderThatCannotBeWrittenShowsOneErrorBoxAndNothingElseStops) {
@@ -278,12 +408,12 @@ TEST_F(RecoveryKeeperTest, AFolderThatCannotBeWrittenShowsOneErrorBoxAndNothingE
   WriteBytes(dataFolder, "not a folder");
 
   Window window;
-  std::optional<RecoveryKeeper> keeper(std::in_place, &window.widget, Start::Restore);
+  std::optional<RecoveryKeeper> keeper(std::in_place, &window.widget, program_, Start::Restore);
   window.AppendResult(window.Memo1);
   window.AppendResult(window.Memo2);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !errors_.isEmpty(); }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !errors_.isEmpty(); }, 5000));
   window.AppendResult(window.Memo1);
-  QTest::qWait(1200);
+  keeper.reset();  // the close is not held up either, and shows nothing more
   ASSERT_EQ(errors_.size(), 1) << errors_.join(u'\n').toStdString();
   EXPECT_TRUE(errors_[0].startsWith(QStringLiteral("Cannot create file \"%1/Memo").arg(folder_)))
       << errors_[0].toStdString();
@@ -291,15 +421,13 @@ TEST_F(RecoveryKeeperTest, AFolderThatCannotBeWrittenShowsOneErrorBoxAndNothingE
   window.Memo1->SaveToFile(PathOf("saved.txt"));
   EXPECT_EQ(ReadBytes(PathOf("saved.txt")),
             "\r\n" + kResultBytes + "\r\n\r\n" + kResultBytes + "\r\n\r\n");
-  keeper.reset();  // the close is not held up either
-  EXPECT_EQ(errors_.size(), 1);
 }
 
 // A Clear undone is a change like any other; the history brought back at start is none.
 TEST_F(RecoveryKeeperTest, AnUndoneClearIsKeptAndARestoredHistoryIsNoEditToUndo) {
   {
     Window window;
-    const RecoveryKeeper keeper(&window.widget, Start::Restore);
+    const RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
     window.AppendResult(window.Memo1);
     window.Memo1->Clear();
     QTest::keyClick(window.Memo1, Qt::Key_Z, Qt::ControlModifier);
@@ -307,7 +435,7 @@ TEST_F(RecoveryKeeperTest, AnUndoneClearIsKeptAndARestoredHistoryIsNoEditToUndo)
   EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), "\r\n" + kResultBytes + "\r\n\r\n");
 
   Window window;
-  const RecoveryKeeper keeper(&window.widget, Start::Restore);
+  const RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
   QTest::keyClick(window.Memo1, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(window.Memo1->Text(), "\r\n" + QString::fromUtf8(kResult) + "\r\n\r\n");
   EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
@@ -317,10 +445,10 @@ TEST_F(RecoveryKeeperTest, AFreshStartLeavesTheKeptFilesUntilTheFirstChange) {
   Prepare(QStringLiteral("Memo1.txt"), "one\r\n");
   Prepare(QStringLiteral("Memo2.txt"), "two\r\n");
   Window window;
-  std::optional<RecoveryKeeper> keeper(std::in_place, &window.widget, Start::Fresh);
+  std::optional<RecoveryKeeper> keeper(std::in_place, &window.widget, program_, Start::Fresh);
   EXPECT_EQ(window.Memo1->Text(), "\r\n");
   EXPECT_EQ(window.Memo2->Text(), "\r\n");
-  QTest::qWait(1200);
+  QTest::qWait(1200);  // longer than a write's delay: nothing may be written meanwhile
   EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), "one\r\n");
   EXPECT_EQ(ReadBytes(Kept("Memo2.txt")), "two\r\n");
 
@@ -350,37 +478,63 @@ TEST(CommandLine, FreshIsTheOnlyOptionAndAnythingElseIsIgnored) {
   }
 }
 
-// What the child does, by RECOVERY_CHILD: it starts as a program does, with its recovery folder
-// in the XDG_DATA_HOME its parent gave it.
+void Say(const char* what) {
+  std::printf("child: %s\n", what);
+  std::fflush(stdout);
+}
+
+// What the child does, by RECOVERY_CHILD: it starts as a program does, with the recovery folder
+// of its parent's test (RECOVERY_PROGRAM, XDG_DATA_HOME).
 TEST(RecoveryChild, DISABLED_Run) {
   const QByteArray mode = qgetenv("RECOVERY_CHILD");
-  ui_test::Application();
-  if (mode == "lock-then-crash") {
-    QDir().mkpath(common::RecoveryFolder());
-    QLockFile lock(common::RecoveryFolder() + QStringLiteral("/lock"));
+  const QString program = QString::fromLocal8Bit(qgetenv("RECOVERY_PROGRAM"));
+  if (mode == "lock-then-wait") {
+    ui_test::Application();
+    QDir().mkpath(common::RecoveryFolder(program));
+    QLockFile lock(common::RecoveryFolder(program) + QStringLiteral("/lock"));
     ASSERT_TRUE(lock.tryLock(0));
-    std::raise(SIGKILL);
-  }
-  Window window;
-  const RecoveryKeeper keeper(&window.widget, Start::Restore);
-  if (mode == "append-then-wait") {
-    window.AppendResult(window.Memo1);
-    std::puts("child: appended");
-    std::fflush(stdout);
+    Say("locked");
     QTest::qWait(60000);  // until the parent kills it
-  } else {
-    // Like the programs: past the limit, a write fails instead of ending the process.
-    std::signal(SIGXFSZ, mode == "write-past-limit-reported" ? SIG_IGN : SIG_DFL);
-    ui_test::LimitFileSize(4096);
-    common::SetErrorBoxHookForTests([](const QString&, const QString& text) {
-      std::printf("child: %s\n", text.toUtf8().constData());
-      std::fflush(stdout);
-    });
-    window.Memo1->AppendLine(std::string(100000, 'x'));
-    QTest::qWait(1500);
-    window.Memo1->AppendLine(std::string(100000, 'y'));
-    QTest::qWait(1500);
+    std::_Exit(1);
   }
+  static int argc = 1;
+  static char name[] = "slantcalc";
+  static char* argv[] = {name, nullptr};
+  // Like the programs: past the file-size limit a write fails instead of ending the process, and
+  // a termination signal ends the event loop.
+  common::Application application(argc, argv, QString());
+  std::optional<Window> window(std::in_place);
+  std::optional<RecoveryKeeper> keeper(std::in_place, &window->widget, program, Start::Restore);
+  if (mode == "append-then-wait" || mode == "append-then-run") {
+    window->AppendResult(window->Memo1);
+    Say("appended");
+    if (mode == "append-then-wait") QTest::qWait(60000);  // until the parent kills it
+    QTimer::singleShot(60000, [] { std::_Exit(1); });
+    common::Application::exec();
+    Say("event loop ended");
+  }
+#ifndef _WIN32
+  else {
+    const bool killed = mode == "write-past-limit-killed";
+    if (killed) std::signal(SIGXFSZ, SIG_DFL);
+    const bool large = mode.startsWith("write-200k");
+    ui_test::LimitFileSize(large ? 64 * 1024 : 2 * 1024);
+    common::SetErrorBoxHookForTests(
+        [](const QString&, const QString& text) { Say(text.toUtf8().constData()); });
+    const std::string line(large ? 200 * 1024 : 5 * 1024, 'x');
+    window->Memo1->AppendLine(line);
+    if (!mode.endsWith("at-close")) {
+      // Written at once rather than a second later; a failure is on its way to the box when the
+      // write has ended, and reaches it with the next events.
+      keeper->WriteNow();
+      QCoreApplication::processEvents();
+      window->Memo1->AppendLine(line);
+      keeper->WriteNow();
+      QCoreApplication::processEvents();
+    }
+  }
+#endif
+  keeper.reset();
   std::_Exit(0);
 }
 

@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
 #include <QWidget>
 #include <functional>
 #include <memory>
 
+#include "common/ui/error_box.h"
 #include "common/ui/history_log.h"
 #include "common/ui/recovery_keeper.h"
 #include "rebarcalc/ui/Zarudede.h"
@@ -37,25 +43,94 @@ TEST(RecoveryWindows, EveryHistoryOfBothWindowsIsKeptInItsOwnFileAndComesBack) {
   for (const Case& c : cases) {
     QTemporaryDir dataHome;
     qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+    // A program name of this run's own, so that the folder is this test's on Windows too.
+    const QString program = QStringLiteral("recovery_windows_test-%1-%2")
+                                .arg(c.name, QUuid::createUuid().toString(QUuid::Id128));
     QStringList texts;
     {
       const std::unique_ptr<QWidget> window = c.make();
-      const RecoveryKeeper keeper(window.get(), RecoveryKeeper::Start::Restore);
+      const RecoveryKeeper keeper(window.get(), program, RecoveryKeeper::Start::Restore);
       for (HistoryLog* log : window->findChildren<HistoryLog*>()) {
         log->AppendLine(log->objectName().toStdString());
         texts << log->Text();
       }
     }
-    QStringList files = QDir(common::RecoveryFolder()).entryList(QDir::Files);
+    QStringList files = QDir(common::RecoveryFolder(program)).entryList(QDir::Files);
     files.removeAll(QStringLiteral("lock"));
     EXPECT_EQ(files, c.files) << c.name;
 
-    const std::unique_ptr<QWidget> window = c.make();
-    const RecoveryKeeper keeper(window.get(), RecoveryKeeper::Start::Restore);
-    QStringList restored;
-    for (HistoryLog* log : window->findChildren<HistoryLog*>()) restored << log->Text();
-    EXPECT_EQ(restored, texts) << c.name;
+    {
+      const std::unique_ptr<QWidget> window = c.make();
+      const RecoveryKeeper keeper(window.get(), program, RecoveryKeeper::Start::Restore);
+      QStringList restored;
+      for (HistoryLog* log : window->findChildren<HistoryLog*>()) restored << log->Text();
+      EXPECT_EQ(restored, texts) << c.name;
+    }
+    QDir(QFileInfo(common::RecoveryFolder(program)).path()).removeRecursively();
   }
 }
+
+// The message at start names the history that could not be brought back by its tab's caption.
+TEST(RecoveryWindows, TheMessageAtStartNamesTheTabWhoseHistoryWasSetAside) {
+  ui_test::Application();
+  QTemporaryDir dataHome;
+  qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
+  const QString program =
+      QStringLiteral("recovery_windows_test-%1").arg(QUuid::createUuid().toString(QUuid::Id128));
+  const QString folder = common::RecoveryFolder(program);
+  ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/Memo6.txt")));
+  QStringList errors;
+  common::SetErrorBoxHookForTests([&](const QString&, const QString& text) { errors << text; });
+  {
+    slantcalc::TForm1 window;
+    const RecoveryKeeper keeper(&window, program, RecoveryKeeper::Start::Restore);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !errors.isEmpty(); }, 5000));
+  }
+  common::SetErrorBoxHookForTests({});
+  ASSERT_EQ(errors.size(), 1);
+  EXPECT_TRUE(errors[0].startsWith("История вкладки «Смятие» не восстановлена: Cannot open file"))
+      << errors[0].toStdString();
+  QDir(QFileInfo(folder).path()).removeRecursively();
+}
+
+#ifdef SLANTCALC_EXECUTABLE
+// The program file copied under another name keeps its histories where the program always does:
+// it takes the program's folder (and so removes the leftover of an interrupted write there, and
+// nothing else), and a termination signal ends it as a closed window does.
+TEST(RecoveryWindows, TheProgramUnderAnotherFileNameFindsTheSameHistories) {
+  QTemporaryDir dataHome;
+  QTemporaryDir bin;
+  const QString renamed = bin.filePath(QStringLiteral("beams"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(SLANTCALC_EXECUTABLE), renamed));
+  const QString folder = dataHome.filePath(QStringLiteral("slantcalc/recovery"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  for (const char* name : {"Memo1.txt", "Memo1.txt.Ab12Cd", "notes.txt"}) {
+    QFile file(folder + u'/' + QString::fromLatin1(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("kept\r\n");
+  }
+
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  program.setProcessEnvironment(environment);
+  program.start(renamed, {});
+  ASSERT_TRUE(program.waitForStarted());
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return !QFileInfo::exists(folder + "/Memo1.txt.Ab12Cd"); }, 30000));
+  program.terminate();
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 128 + 15);  // ended by SIGTERM, in order
+  QStringList files = QDir(folder).entryList(QDir::Files);
+  EXPECT_EQ(files, QStringList({"Memo1.txt", "notes.txt"}));
+  QFile kept(folder + QStringLiteral("/Memo1.txt"));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "kept\r\n") << "restored, not written over";
+  EXPECT_EQ(QDir(dataHome.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+            QStringList{"slantcalc"});
+}
+#endif
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The toolkit's own texts follow the user's language, as the system's messages do: the file
 // dialogs, the history boxes' context menu and the reasons of file errors are all Russian on a
-// Russian desktop and all English under the C locale. CTest runs this program once under each.
+// Russian desktop and all English under the C locale. CTest runs this program once under each and
+// says which through TOOLKIT_LANGUAGE ("ru" or "en"), so that a run whose language setting did not
+// take fails instead of checking the other language's texts.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -29,14 +31,18 @@ struct ToolkitTexts {
   QString selectAll;
 };
 
-bool RussianDesktop() {
-  return QLocale::system().language() == QLocale::Russian;
+// The language this run was started in, as CTest gives it.
+bool RussianRun() {
+  static const QByteArray language = qgetenv("TOOLKIT_LANGUAGE");
+  EXPECT_TRUE(language == "ru" || language == "en")
+      << "TOOLKIT_LANGUAGE is «" << language.toStdString() << "»: run this program through CTest";
+  return language == "ru";
 }
 
 const ToolkitTexts& Expected() {
   static const ToolkitTexts kRussian{"Сохранить как", "Отмена", "Копировать", "Выделить всё"};
   static const ToolkitTexts kEnglish{"Save As", "Cancel", "Copy", "Select All"};
-  return RussianDesktop() ? kRussian : kEnglish;
+  return RussianRun() ? kRussian : kEnglish;
 }
 
 // A menu entry as the user reads it: without its accelerator mark and shortcut.
@@ -56,6 +62,14 @@ class ToolkitLanguageTest : public testing::Test {
   static common::Application* application_;
 };
 common::Application* ToolkitLanguageTest::application_ = nullptr;
+
+TEST_F(ToolkitLanguageTest, RunsInTheLanguageItWasStartedIn) {
+  if (RussianRun()) {
+    EXPECT_EQ(QLocale::system().language(), QLocale::Russian);
+  } else {
+    EXPECT_NE(QLocale::system().language(), QLocale::Russian);
+  }
+}
 
 TEST_F(ToolkitLanguageTest, FileDialogAndContextMenuSpeakTheUsersLanguage) {
   SKIP_UNLESS_WINDOWS_HIDE();
@@ -89,8 +103,9 @@ TEST_F(ToolkitLanguageTest, FileErrorReasonsAreInOneLanguage) {
 #ifdef _WIN32
   GTEST_SKIP() << "on Windows the system's messages follow the language Windows is installed in";
 #else
-  if (RussianDesktop() && !QString(std::setlocale(LC_MESSAGES, nullptr)).startsWith("ru")) {
-    GTEST_SKIP() << "this machine has no Russian locale for the system's messages";
+  if (RussianRun()) {
+    ASSERT_TRUE(QString(std::setlocale(LC_MESSAGES, nullptr)).startsWith("ru"))
+        << "this machine has no Russian locale for the system's messages";
   }
 #endif
   QTemporaryDir folder;
@@ -102,7 +117,7 @@ TEST_F(ToolkitLanguageTest, FileErrorReasonsAreInOneLanguage) {
       folder.filePath("file.txt/history.txt"),  // a file where the folder should be
       folder.path(),                            // a folder where the file should be
   };
-  const QRegularExpression wrongLetters(RussianDesktop() ? "[A-Za-z]" : "[^\\x20-\\x7e]");
+  const QRegularExpression wrongLetters(RussianRun() ? "[A-Za-z]" : "[^\\x20-\\x7e]");
   for (const QString& path : kPaths) {
     for (const bool save : {false, true}) {
       QString message;

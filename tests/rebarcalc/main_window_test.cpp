@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include "common/cp1251.h"
 #include "common/numbers.h"
 #include "common/ui/error_box.h"
 #include "common/ui/file_dialogs.h"
@@ -552,11 +551,12 @@ TEST_F(MainWindowTest, HistoryButtonsActOnTheirOwnLog) {
 }
 
 // The separators of the user's regional settings, read as the program reads them at start, reach
-// a result and the saved history. Under Russian settings (LANG=ru_RU.UTF-8, as the Windows check
-// runs the window tests) they are a comma and a no-break space, byte 0xA0 in the file.
+// a result and the saved history. The window tests run under Russian settings (CTest sets
+// LC_ALL=ru_RU.UTF-8; the Windows check runs them in a Russian prefix): a comma and a no-break
+// space, byte 0xA0 in the file.
 TEST_F(MainWindowTest, ResultsAndSavedHistoriesCarryTheSystemsSeparators) {
+  ASSERT_EQ(QLocale::system().language(), QLocale::Russian) << "not run under Russian settings";
   const common::RegionalSeparatorsWatcher watcher;
-  const common::Separators system = common::RegionalSeparators();
   QTemporaryDir dir;
   const QString path = dir.filePath("history.txt");
   AnswerDialogsWith(path);
@@ -565,17 +565,14 @@ TEST_F(MainWindowTest, ResultsAndSavedHistoriesCarryTheSystemsSeparators) {
   Click("Button3");
   Click("Button2");
 
-  const QString decimal = QString::fromStdString(system.decimal);
-  const QString thousands = QString::fromStdString(system.thousands);
-  const QString log = "Диаметр 40мм, длина 1000мм., вес 1 шт. 9" + decimal + "87 вес 10000 шт. 98" +
-                      thousands + "650" + decimal + "00кг\r\n\r\n";
   EXPECT_TRUE(errors.empty());
-  EXPECT_EQ(LogText("Memo1"), log);
-  const QByteArray saved = ui_test::ReadBytes(path);
-  EXPECT_EQ(saved.toStdString(), common::cp1251::Encode(log.toStdU16String()));
-  if (QLocale::system().language() == QLocale::Russian) {
-    EXPECT_TRUE(saved.contains(QByteArray("98") + '\xA0' + "650,00")) << saved.toStdString();
-  }
+  EXPECT_EQ(LogText("Memo1"),
+            "Диаметр 40мм, длина 1000мм., вес 1 шт. 9,87 вес 10000 шт. 98\u00A0650,00кг\r\n\r\n");
+  const QByteArray saved(
+      "\xC4\xE8\xE0\xEC\xE5\xF2\xF0 40\xEC\xEC, \xE4\xEB\xE8\xED\xE0 1000\xEC\xEC., \xE2\xE5\xF1 1 "
+      "\xF8\xF2. 9,87 \xE2\xE5\xF1 10000 \xF8\xF2. 98\xA0"
+      "650,00\xEA\xE3\r\n\r\n");
+  EXPECT_EQ(ui_test::ReadBytes(path), saved);
 }
 
 TEST_F(MainWindowTest, CopyAndPasteGoThroughTheClipboard) {

@@ -23,13 +23,14 @@ struct Inputs {
   SectionMode mode;
 };
 
+using LinesCase = test_support::LinesCase<Inputs>;
+
+Lines Calculate(const Inputs& in, const common::Separators& separators) {
+  return BentUpShear(in.rebar, in.angle, in.areaOrForce, in.mode, separators);
+}
+
 TEST(BentUpShear, PrintsTheInputsAsTypedAndTheResult) {
-  struct Case {
-    const char* name;
-    Inputs in;
-    const common::Separators& separators;
-    Lines expected;
-  } cases[] = {
+  const LinesCase cases[] = {
       {"check, 45 degrees",
        {"240", "45", "2.01", SectionMode::Check},
        kDot,
@@ -77,10 +78,8 @@ TEST(BentUpShear, PrintsTheInputsAsTypedAndTheResult) {
        kDot,
        {"Класс арматуры А400C1,   угол  60 град", "Площадь сечения отгибов 4.442 см2", ""}},
   };
-  for (const Case& c : cases) {
-    const Inputs& in = c.in;
-    EXPECT_EQ(BentUpShear(in.rebar, in.angle, in.areaOrForce, in.mode, c.separators), c.expected)
-        << "case " << c.name;
+  for (const LinesCase& c : cases) {
+    EXPECT_EQ(Calculate(c.in, c.separators), c.expected) << "case " << c.name;
   }
 }
 
@@ -98,20 +97,12 @@ TEST(BentUpShear, FaultsAtTheFirstFaultingStep) {
        "EOverflow"},
   };
   for (const Case& c : cases) {
-    const Inputs& in = c.in;
-    EXPECT_EQ(FaultOf([&] { BentUpShear(in.rebar, in.angle, in.areaOrForce, in.mode, kDot); }),
-              c.expected)
-        << "case " << c.name;
+    EXPECT_EQ(FaultOf([&] { Calculate(c.in, kDot); }), c.expected) << "case " << c.name;
   }
 }
 
 TEST(BentUpShear, NamesInputsThatWentInOtherwiseThanTyped) {
-  struct Case {
-    const char* name;
-    Inputs in;
-    const common::Separators& separators;
-    Lines expected;
-  } cases[] = {
+  const LinesCase cases[] = {
       {"no class picked, comma",
        {"", "45", "2.01", SectionMode::Check},
        kComma,
@@ -133,10 +124,8 @@ TEST(BentUpShear, NamesInputsThatWentInOtherwiseThanTyped) {
        kDot,
        {"Класс арматуры А240C1,   угол  45 град", "Площадь сечения отгибов 3.964 см2", ""}},
   };
-  for (const Case& c : cases) {
-    const Inputs& in = c.in;
-    EXPECT_EQ(BentUpShear(in.rebar, in.angle, in.areaOrForce, in.mode, c.separators), c.expected)
-        << "case " << c.name;
+  for (const LinesCase& c : cases) {
+    EXPECT_EQ(Calculate(c.in, c.separators), c.expected) << "case " << c.name;
   }
 }
 

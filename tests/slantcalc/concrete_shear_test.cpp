@@ -28,13 +28,14 @@ struct Inputs {
   ElementKind kind;
 };
 
+using LinesCase = test_support::LinesCase<Inputs>;
+
+Lines Calculate(const Inputs& in, const common::Separators& separators) {
+  return ConcreteShear(in.concrete, in.width, in.h0, in.kind, separators);
+}
+
 TEST(ConcreteShear, PrintsBothForces) {
-  struct Case {
-    const char* name;
-    Inputs in;
-    const common::Separators& separators;
-    Lines expected;
-  } cases[] = {
+  const LinesCase cases[] = {
       // 955.65 is stored just below the tie.
       {"solid slab, small section",
        {"15", "10", "5", ElementKind::SolidSlab},
@@ -63,10 +64,8 @@ TEST(ConcreteShear, PrintsBothForces) {
        kDot,
        Expected("-955.6", "-286.7")},
   };
-  for (const Case& c : cases) {
-    const Inputs& in = c.in;
-    EXPECT_EQ(ConcreteShear(in.concrete, in.width, in.h0, in.kind, c.separators), c.expected)
-        << "case " << c.name;
+  for (const LinesCase& c : cases) {
+    EXPECT_EQ(Calculate(c.in, c.separators), c.expected) << "case " << c.name;
   }
 }
 
@@ -84,20 +83,12 @@ TEST(ConcreteShear, RefusesWithoutAResult) {
        "EOverflow"},
   };
   for (const Case& c : cases) {
-    const Inputs& in = c.in;
-    EXPECT_EQ(FaultOf([&] { ConcreteShear(in.concrete, in.width, in.h0, in.kind, kDot); }),
-              c.expected)
-        << "case " << c.name;
+    EXPECT_EQ(FaultOf([&] { Calculate(c.in, kDot); }), c.expected) << "case " << c.name;
   }
 }
 
 TEST(ConcreteShear, NamesTextsThatDoNotReadCleanly) {
-  struct Case {
-    const char* name;
-    Inputs in;
-    const common::Separators& separators;
-    Lines expected;
-  } cases[] = {
+  const LinesCase cases[] = {
       {"width with a blank",
        {"15", "10 ", "5", ElementKind::SolidSlab},
        kComma,
@@ -115,10 +106,8 @@ TEST(ConcreteShear, NamesTextsThatDoNotReadCleanly) {
        kDot,
        Expected("955.6", "286.7")},
   };
-  for (const Case& c : cases) {
-    const Inputs& in = c.in;
-    EXPECT_EQ(ConcreteShear(in.concrete, in.width, in.h0, in.kind, c.separators), c.expected)
-        << "case " << c.name;
+  for (const LinesCase& c : cases) {
+    EXPECT_EQ(Calculate(c.in, c.separators), c.expected) << "case " << c.name;
   }
 }
 

@@ -25,13 +25,14 @@ struct Inputs {
   ReinforcementKind kind;
 };
 
+using LinesCase = test_support::LinesCase<Inputs>;
+
+Lines Calculate(const Inputs& in, const common::Separators& separators) {
+  return PullOff(in.rebar, in.force, in.angle, in.kind, separators);
+}
+
 TEST(PullOff, PrintsTheAreaAndForBentUpBarsTheAngle) {
-  struct Case {
-    const char* name;
-    Inputs in;
-    const common::Separators& separators;
-    Lines expected;
-  } cases[] = {
+  const LinesCase cases[] = {
       {"stirrups",
        {"240", "1783.89", "", ReinforcementKind::Stirrups},
        kDot,
@@ -65,10 +66,8 @@ TEST(PullOff, PrintsTheAreaAndForBentUpBarsTheAngle) {
        kDot,
        {std::string(kResult) + "-2.000 см2", "Угол -30 град."}},
   };
-  for (const Case& c : cases) {
-    const Inputs& in = c.in;
-    EXPECT_EQ(PullOff(in.rebar, in.force, in.angle, in.kind, c.separators), c.expected)
-        << "case " << c.name;
+  for (const LinesCase& c : cases) {
+    EXPECT_EQ(Calculate(c.in, c.separators), c.expected) << "case " << c.name;
   }
 }
 
@@ -93,20 +92,13 @@ TEST(PullOff, RefusesWithoutAResult) {
       {"unreadably large force", {"240", "1E400", "", ReinforcementKind::Stirrups}, "EOverflow"},
   };
   for (const Case& c : cases) {
-    const Inputs& in = c.in;
-    EXPECT_EQ(FaultOf([&] { PullOff(in.rebar, in.force, in.angle, in.kind, kDot); }), c.expected)
-        << "case " << c.name;
+    EXPECT_EQ(FaultOf([&] { Calculate(c.in, kDot); }), c.expected) << "case " << c.name;
   }
 }
 
 // The angle counts only for bent-up bars: for stirrups its field's prompt goes unmentioned.
 TEST(PullOff, NamesTheTextsTheAreaDependsOn) {
-  struct Case {
-    const char* name;
-    Inputs in;
-    const common::Separators& separators;
-    Lines expected;
-  } cases[] = {
+  const LinesCase cases[] = {
       {"stirrups: the force only",
        {"400", "10000,5", "Угол (град)", ReinforcementKind::Stirrups},
        kComma,
@@ -121,10 +113,8 @@ TEST(PullOff, NamesTheTextsTheAreaDependsOn) {
        kComma,
        {std::string(kResult) + "2,000 см2", "Угол 30 град."}},
   };
-  for (const Case& c : cases) {
-    const Inputs& in = c.in;
-    EXPECT_EQ(PullOff(in.rebar, in.force, in.angle, in.kind, c.separators), c.expected)
-        << "case " << c.name;
+  for (const LinesCase& c : cases) {
+    EXPECT_EQ(Calculate(c.in, c.separators), c.expected) << "case " << c.name;
   }
 }
 

@@ -22,9 +22,15 @@ class CommaDecimalLocale : public testing::Environment {
         return;
       }
     }
+#ifdef _WIN32
     GTEST_SKIP() << "no comma-decimal locale is installed";
+#else
+    GTEST_FAIL() << "no comma-decimal locale is installed: scripts/install-deps makes ru_RU.UTF-8";
+#endif
   }
-  void TearDown() override { std::setlocale(LC_ALL, "C"); }
+  void TearDown() override {
+    std::setlocale(LC_ALL, "C");
+  }
 };
 
 [[maybe_unused]] testing::Environment* const kEnvironment =

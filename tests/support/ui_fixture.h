@@ -7,11 +7,13 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 #include <functional>
 #include <ostream>
 
@@ -36,17 +38,32 @@ inline QApplication& Application() {
   return *application;
 }
 
+// How long a test waits for a dialog or menu it drives: far more than any takes to come up, far
+// less than the time limit of the whole test program.
+constexpr int kShownWithinMs = 10000;
+
 // Runs `act` once a popup or modal widget of type T is up, and not before: on Windows a dialog's
 // set-up may already turn the event loop before the dialog is shown. The timer goes with `owner`.
+// One that is not up within `withinMs` fails the test; whatever modal widget or popup is up then
+// is closed, so that the loop waiting on it ends and the test goes on instead of hanging.
 template <typename T>
-void WhenShown(QObject* owner, std::function<void(T*)> act) {
+void WhenShown(QObject* owner, std::function<void(T*)> act, int withinMs = kShownWithinMs) {
   auto* timer = new QTimer(owner);
-  QObject::connect(timer, &QTimer::timeout, [timer, act] {
+  const QDeadlineTimer deadline(withinMs);
+  QObject::connect(timer, &QTimer::timeout, [timer, act, deadline, withinMs] {
     QWidget* top = QApplication::activePopupWidget();
     if (top == nullptr) top = QApplication::activeModalWidget();
     if (auto* shown = qobject_cast<T*>(top)) {
       timer->stop();
       act(shown);
+    } else if (deadline.hasExpired()) {
+      timer->stop();
+      ADD_FAILURE() << "no " << T::staticMetaObject.className() << " came up within " << withinMs
+                    << " ms";
+      if (top != nullptr) top->close();
+      for (QWidget* open : QApplication::topLevelWidgets()) {
+        if (qobject_cast<T*>(open) != nullptr && open->isVisible()) open->close();
+      }
     }
   });
   timer->start(5);

@@ -1,5 +1,5 @@
-// Checks of what the user sees that hold for every control of a main window, measured with the
-// style the window is drawn in.
+// Checks of what the user sees that hold for every control of a main window: measured with the
+// style the window is drawn in, or read from what it paints.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,13 +7,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
-#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QToolButton>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace ui_test {
 
@@ -47,23 +51,94 @@ inline void ExpectEveryListShowsItsItemsWhole(const QWidget& window) {
   }
 }
 
-// A group box's frame line runs through the middle of its caption, and above every control
-// inside the group: the line is two pixels, a shadow line and a highlight under it.
+// What a group box paints of itself, read back pixel by pixel, without its controls. Its frame
+// is the etched line of the classic scheme: a grey row with a white row under it.
+class PaintedGroup {
+ public:
+  explicit PaintedGroup(QGroupBox& group) : image_(group.size(), QImage::Format_RGB32) {
+    group.render(&image_, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    face_ = image_.pixel(image_.width() / 2, image_.height() - 4);  // inside the frame
+  }
+
+  // The top row of the frame line, found near the right end, clear of the caption and of the
+  // right side of the frame; -1 if none is painted there.
+  int FrameLine() const {
+    for (int y = 0; y + 1 < image_.height(); ++y) {
+      if (image_.pixel(Probe(), y) == kShadow && image_.pixel(Probe(), y + 1) == kHighlight) {
+        return y;
+      }
+    }
+    return -1;
+  }
+
+  // The rows of the caption's first letter, a capital standing on the text's base line: the
+  // height of the text without the letters that reach below it. The caption is painted over the
+  // line, so it is found where the line's white row is broken off; {-1, -1} if it is not.
+  std::pair<int, int> FirstCapital(int line) const {
+    int left = 1;
+    while (left < Probe() && image_.pixel(left, line + 1) == kHighlight) ++left;
+    int right = Probe() - 1;
+    while (right > left && image_.pixel(right, line + 1) == kHighlight) --right;
+    // The text: the rows next to the line with anything but the group's colour in them.
+    int top = line, bottom = line + 1;
+    while (top > 0 && Farthest(left, right, top - 1, top - 1) > 0) --top;
+    while (bottom + 1 < image_.height() && Farthest(left, right, bottom + 1, bottom + 1) > 0) {
+      ++bottom;
+    }
+    // Ink is at least half as far from the group's colour as the text's own colour, so that
+    // the faint pixels smoothing lays between two letters do not join them.
+    const int text = Farthest(left, right, top, bottom);
+    const auto ink = [&](int fromX, int toX, int fromY, int toY) {
+      return text > 0 && 2 * Farthest(fromX, toX, fromY, toY) >= text;
+    };
+    int first = left;
+    while (first <= right && !ink(first, first, top, bottom)) ++first;
+    if (first > right) return {-1, -1};
+    int last = first;
+    while (last < right && ink(last + 1, last + 1, top, bottom)) ++last;
+    while (!ink(first, last, top, top)) ++top;
+    while (!ink(first, last, bottom, bottom)) --bottom;
+    return {top, bottom};
+  }
+
+ private:
+  static constexpr QRgb kShadow = 0xFF808080;
+  static constexpr QRgb kHighlight = 0xFFFFFFFF;
+
+  int Probe() const { return image_.width() - 5; }
+
+  // How far the farthest pixel of the rectangle is from the group's colour, in any channel.
+  int Farthest(int fromX, int toX, int fromY, int toY) const {
+    int farthest = 0;
+    for (int y = fromY; y <= toY; ++y) {
+      for (int x = fromX; x <= toX; ++x) {
+        const QRgb pixel = image_.pixel(x, y);
+        farthest = std::max({farthest, std::abs(qRed(pixel) - qRed(face_)),
+                             std::abs(qGreen(pixel) - qGreen(face_)),
+                             std::abs(qBlue(pixel) - qBlue(face_))});
+      }
+    }
+    return farthest;
+  }
+
+  QImage image_;
+  QRgb face_;
+};
+
+// A group box's frame line runs through the middle of its caption, within a pixel, and above
+// every control inside the group. Both are read from the painted group.
 inline void ExpectNoGroupFrameCrossesAControl(const QWidget& window) {
-  for (const QGroupBox* group : window.findChildren<QGroupBox*>()) {
-    QStyleOptionGroupBox option;
-    option.initFrom(group);
-    option.text = group->title();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    const QStyle& style = *group->style();
-    const int line =
-        style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxFrame, group).top();
+  for (QGroupBox* group : window.findChildren<QGroupBox*>()) {
     const std::string name = group->objectName().toStdString();
+    const PaintedGroup painted(*group);
+    const int line = painted.FrameLine();
+    ASSERT_GE(line, 0) << "case " << name << ": no frame line painted";
     if (!group->title().isEmpty()) {
-      const QRect caption =
-          style.subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
-      EXPECT_LE(std::abs(line + 1 - (caption.top() + caption.bottom() + 1) / 2), 1)
-          << "case " << name;
+      const auto [top, bottom] = painted.FirstCapital(line);
+      ASSERT_GE(top, 0) << "case " << name << ": no caption painted over the line";
+      EXPECT_LE(std::abs(2 * line + 1 - (top + bottom)), 2)
+          << "case " << name << ": line at " << line << ", capital from " << top << " to "
+          << bottom;
     }
     for (const QWidget* child : group->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
       EXPECT_GT(child->geometry().top(), line + 1)

@@ -1,0 +1,26 @@
+#include "common/ui/history_actions.h"
+
+#include <QAction>
+#include <QKeySequence>
+
+#include "common/ui/error_box.h"
+#include "common/ui/history_log.h"
+#include "common/ui/history_printer.h"
+
+namespace common {
+
+void AddHistoryActions(HistoryLog* log, QAction* showSheet) {
+  auto* print = new QAction(QStringLiteral("Печать…"), log);
+  print->setObjectName(QStringLiteral("PrintHistory"));
+  print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+  print->setShortcutContext(Qt::WidgetShortcut);
+  QObject::connect(print, &QAction::triggered, log,
+                   [log] { RunGuarded([log] { PrintHistory(*log); }); });
+  auto* pdf = new QAction(QStringLiteral("Сохранить в PDF…"), log);
+  pdf->setObjectName(QStringLiteral("SaveHistoryAsPdf"));
+  QObject::connect(pdf, &QAction::triggered, log,
+                   [log] { RunGuarded([log] { SaveHistoryAsPdf(*log); }); });
+  log->addActions({print, pdf, showSheet});
+}
+
+}  // namespace common

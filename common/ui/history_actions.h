@@ -1,0 +1,15 @@
+// The actions a history's context menu offers after the text box's own: «Печать…» (Ctrl+P while
+// the history has the focus), «Сохранить в PDF…» and the window's «Ход расчета…».
+#pragma once
+
+class QAction;
+
+namespace common {
+
+class HistoryLog;
+
+// Adds the history's print and PDF actions, and `showSheet`, the one action of its main window
+// that opens the calculation sheet, to the log's context menu. Failures end in the error box.
+void AddHistoryActions(HistoryLog* log, QAction* showSheet);
+
+}  // namespace common
