@@ -176,6 +176,7 @@ TEST_F(FileDialogTest, TheShownDialogOffersTheNameAndAddsTheExtension) {
 // A test waiting for a dialog that never comes up fails within its deadline, and the window up
 // in its place is closed, so that the test goes on instead of hanging its run.
 TEST_F(FileDialogTest, AWaitForADialogThatNeverComesFailsInTime) {
+  SKIP_UNLESS_WINDOWS_HIDE();  // the window up in the dialog's place must close
   QWidget window;
   QDialog other(&window);  // up instead of the file dialog waited for
   bool acted = false;

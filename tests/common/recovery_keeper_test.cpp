@@ -151,7 +151,8 @@ class RecoveryKeeperTest : public ui_test::UiTest {
   static QByteArrayList ChildSaid(const QByteArray& output) {
     QByteArrayList said;
     for (const QByteArray& line : output.split('\n')) {
-      if (line.startsWith("child: ")) said << line.mid(7);
+      // Windows ends the child's lines with CR LF.
+      if (line.startsWith("child: ")) said << line.mid(7).chopped(line.endsWith('\r') ? 1 : 0);
     }
     return said;
   }
