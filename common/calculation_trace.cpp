@@ -17,10 +17,15 @@ std::string CauseOf(const std::exception& error, const std::string& culprit) {
   return error.what();
 }
 
+// An empty line sets each part of the sheet off from what comes before it, if anything does.
+void BeginPart(std::vector<std::string>& lines) {
+  if (!lines.empty()) lines.emplace_back();
+}
+
 void AppendSection(std::vector<std::string>& lines, const char* title,
                    const std::vector<std::string>& items) {
   if (items.empty()) return;
-  lines.emplace_back();
+  BeginPart(lines);
   lines.emplace_back(title);
   lines.insert(lines.end(), items.begin(), items.end());
 }
@@ -79,7 +84,6 @@ void CalculationTrace::EndStep(SheetLine valueAndUnit) {
 
 void CalculationTrace::SetResult(std::vector<std::string> lines) {
   result_ = std::move(lines);
-  hasResult_ = true;
 }
 
 void CalculationTrace::AddCheck(SheetLine line) {
@@ -91,24 +95,22 @@ void CalculationTrace::SetFault(const std::exception& error) {
     steps_.push_back(pendingStep_ + ": " + CauseOf(error, pendingCulprit_));
     stepPending_ = false;
   }
-  fault_.assign(1, "Расчет прерван: " + ErrorMessageText(error.what()));
+  fault_ = "Расчет прерван: " + ErrorMessageText(error.what());
 }
 
 std::vector<std::string> CalculationTrace::Lines() const {
-  std::vector<std::string> lines{caption_, method_};
+  std::vector<std::string> lines;
+  // A fault before the calculation began (a choice the tab still needs) leaves no heading.
+  if (!caption_.empty()) lines = {caption_, method_};
   AppendSection(lines, "Исходные данные", inputs_);
   AppendSection(lines, "Табличные значения", tableValues_);
   AppendSection(lines, "Расчет", steps_);
   if (!fault_.empty()) {
-    lines.emplace_back();
-    lines.insert(lines.end(), fault_.begin(), fault_.end());
+    BeginPart(lines);
+    lines.push_back(fault_);
     return lines;
   }
-  if (hasResult_) {
-    lines.emplace_back();
-    lines.emplace_back("Результат");
-    lines.insert(lines.end(), result_.begin(), result_.end());
-  }
+  AppendSection(lines, "Результат", result_);
   AppendSection(lines, "Проверки норм", checks_);
   return lines;
 }

@@ -80,7 +80,8 @@ class CalculationTrace {
   // read cleanly. A number too large for a double is recorded and ends the calculation.
   double ReadInput(std::string_view caption, std::string_view text);
 
-  // The finished sheet, UTF-8, one string per line.
+  // The finished sheet, UTF-8, one string per line, its parts set off by empty lines. A sheet
+  // given no heading (the calculation faulted before it began) starts with its first part.
   std::vector<std::string> Lines() const;
 
   // A line of pieces as the sheet shows it.
@@ -97,9 +98,8 @@ class CalculationTrace {
   std::string pendingCulprit_;
   bool stepPending_ = false;
   std::vector<std::string> result_;
-  bool hasResult_ = false;
   std::vector<std::string> checks_;
-  std::vector<std::string> fault_;
+  std::string fault_;
 };
 
 // The message as the error box shows it: a full stop is added after a letter or a digit (after

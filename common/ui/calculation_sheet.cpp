@@ -17,7 +17,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <exception>
 
 #include "common/ui/controls.h"
@@ -191,12 +190,7 @@ std::vector<std::string> TracedSheet(
   } catch (const std::exception&) {
     // The calculation has ended the sheet with the fault at its step.
   }
-  std::vector<std::string> lines = trace.Lines();
-  // A fault before the calculation began (a choice the tab still needs) leaves the heading empty.
-  const auto said = std::find_if(lines.begin(), lines.end(),
-                                 [](const std::string& line) { return !line.empty(); });
-  lines.erase(lines.begin(), said);
-  return lines;
+  return trace.Lines();
 }
 
 }  // namespace common
