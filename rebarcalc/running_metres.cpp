@@ -25,7 +25,7 @@ std::string RunningMetres(std::string_view stockLength, std::string_view area,
     const Ext s = common::ReadInput("Шаг арматуры (мм)", pitch, trace);          // mm
     const double d = common::ReadInput("Диаметр (мм)", diameter, trace);         // mm
     const Ext k = common::ReadInput("Перехлест (d арм)", lap, trace);            // diameters
-    if (trace) AddCatalogueRow(*trace, diameter, FindRebar(d), "нет в сортаменте", separators);
+    if (trace) AddCatalogueRow(*trace, diameter, FindRebar(d), "нет в сортаменте");
     const double massPerMetre = RequireRebar(d, diameter).MassPerMetre;
 
     if (trace) trace->BeginStep({"X = 1000/s·A = 1000/", s, "·", a}, {"s = ", s});

@@ -25,7 +25,7 @@ std::string SectionArea(AreaMode mode, std::string_view firstInput, std::string_
       if (trace) trace->AddTableValue({"Сортамент: диаметр не указан"});
       throw common::InputError("Не указан диаметр");
     }
-    if (trace) AddCatalogueRow(*trace, diameter, FindRebar(d), "нет в сортаменте", separators);
+    if (trace) AddCatalogueRow(*trace, diameter, FindRebar(d), "нет в сортаменте");
     const Ext barArea = RequireRebar(d, diameter).BarArea;
 
     if (trace) {

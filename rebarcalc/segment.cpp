@@ -26,8 +26,7 @@ std::string SegmentCount(std::string_view segmentLength, std::string_view pitch,
     const std::optional<RebarRow> row = FindRebar(d);
     const Ext massPerMetre = row ? row->MassPerMetre : 0.0;
     if (trace) {
-      AddCatalogueRow(*trace, diameter, row, "нет в сортаменте, масса 1 м принимается 0",
-                      separators);
+      AddCatalogueRow(*trace, diameter, row, "нет в сортаменте, масса 1 м принимается 0");
       trace->BeginStep({"m1 = Lp/1000·q = ", lp, "/1000·", massPerMetre});
     }
 

@@ -1,7 +1,5 @@
 #include "rebarcalc/sheet.h"
 
-#include <string>
-
 namespace rebarcalc {
 
 void StartSheet(common::CalculationTrace& trace, const char* tabCaption,
@@ -11,18 +9,13 @@ void StartSheet(common::CalculationTrace& trace, const char* tabCaption,
 }
 
 void AddCatalogueRow(common::CalculationTrace& trace, std::string_view diameterText,
-                     const std::optional<RebarRow>& row, const char* missing,
-                     const common::Separators& separators) {
-  std::string line = std::string("Сортамент, диаметр ").append(diameterText).append(" мм: ");
+                     const std::optional<RebarRow>& row, const char* missing) {
   if (!row) {
-    trace.AddTableValue({line.append(missing)});
+    trace.AddTableValue({"Сортамент, диаметр ", diameterText, " мм: ", missing});
     return;
   }
-  trace.AddTableValue({line.append("масса 1 м q = ")
-                           .append(common::SheetNumber(row->MassPerMetre, separators))
-                           .append(" кг, площадь стержня a = ")
-                           .append(common::SheetNumber(row->BarArea, separators))
-                           .append(" см2")});
+  trace.AddTableValue({"Сортамент, диаметр ", diameterText, " мм: масса 1 м q = ",
+                       row->MassPerMetre, " кг, площадь стержня a = ", row->BarArea, " см2"});
 }
 
 }  // namespace rebarcalc

@@ -15,7 +15,6 @@ void StartSheet(common::CalculationTrace& trace, const char* tabCaption,
 
 // The catalogue row of the diameter, or `missing` where the diameter has none.
 void AddCatalogueRow(common::CalculationTrace& trace, std::string_view diameterText,
-                     const std::optional<RebarRow>& row, const char* missing,
-                     const common::Separators& separators);
+                     const std::optional<RebarRow>& row, const char* missing);
 
 }  // namespace rebarcalc

@@ -17,7 +17,7 @@ std::string SingleCount(std::string_view diameter, std::string_view length, std:
     const Ext barLength = common::ReadInput("Длина (мм)", length, trace);  // mm
     const Ext n = common::ReadInput("Количество (шт)", count, trace);
     if (trace) {
-      AddCatalogueRow(*trace, diameter, FindRebar(d), "нет в сортаменте", separators);
+      AddCatalogueRow(*trace, diameter, FindRebar(d), "нет в сортаменте");
     }
     const Ext massPerMetre = RequireRebar(d, diameter).MassPerMetre;
 

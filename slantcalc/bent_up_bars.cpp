@@ -60,7 +60,7 @@ std::vector<std::string> BentUpShear(std::string_view rebarClass, std::string_vi
     const Ext rsw = rebarStrength.value_or(0);
     if (trace) {
       AddStrength(*trace, "Rsw", "арматура класса A", rebarClass, rebarStrength,
-                  "арматура: класс не выбран, принимается 0", separators);
+                  "арматура: класс не выбран, принимается 0");
       trace->BeginStep({"sin(pi·угол/180) = sin(pi·", theta, "/180)"});
     }
     const Ext sine = common::Sin(common::kPi * theta / 180);

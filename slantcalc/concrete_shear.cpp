@@ -39,7 +39,7 @@ std::vector<std::string> ConcreteShear(std::string_view concreteClass, std::stri
     const ShearCoefficients k = CoefficientsOf(kind);
     if (trace) {
       AddStrength(*trace, "Rbt", "бетон класса B", concreteClass, concreteStrength,
-                  "бетон: класс не выбран", separators);
+                  "бетон: класс не выбран");
       trace->AddTableValue({"k1 = ", k.atSupportFace, " у грани опоры, k2 = ", k.atEndOfSection,
                             " в конце сечения 2h0 (", slab ? "сплошные плиты" : "балки, ребра плит",
                             ")"});

@@ -78,7 +78,7 @@ std::vector<std::string> LocalBearing(std::string_view concreteClass, std::strin
     const double psi = uniform ? 1.0 : 0.75;
     if (trace) {
       AddStrength(*trace, "Rb", "бетон класса B", concreteClass, concreteStrength,
-                  "бетон: класс не выбран", separators);
+                  "бетон: класс не выбран");
       trace->AddTableValue(
           {"psi = ", psi, " (нагрузка ",
            uniform ? "равномерно распределенная)" : "НЕ равномерно распределенная)"});

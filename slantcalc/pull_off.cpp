@@ -28,7 +28,7 @@ std::vector<std::string> PullOff(std::string_view rebarClass, std::string_view f
     const std::optional<double> rebarStrength = FindRsw(rebar);
     if (trace) {
       AddStrength(*trace, "Rsw", "арматура класса A", rebarClass, rebarStrength,
-                  "арматура: класс не выбран", separators);
+                  "арматура: класс не выбран");
     }
     const Ext rsw = RequireStrength(rebarStrength, kNoRebarClass);
 

@@ -22,38 +22,32 @@ constexpr double kResistanceCeiling = 2;
 void AddPunchingChecks(common::CalculationTrace& trace, bool concreteClassPicked, double force,
                        double concreteResistance, Ext excess, Ext rsw,
                        std::optional<double> codeArea, std::optional<double> resistanceCeiling,
-                       bool beyondCeiling, const common::Separators& separators) {
-  const auto n = [&](Ext x) { return common::SheetNumber(x.value(), separators); };
-  const std::string share = common::FormatNumber(kReinforcementShare, 3, 1, separators);
-  std::string shareLine = "Усилие поперечной арматуры с коэффициентом " + share + ": ";
-  std::string ceilingLine = "Сила не больше 2·Fb: ";
+                       bool beyondCeiling) {
+  using common::SheetText;
+  const SheetText share = SheetText::Printed(kReinforcementShare, 1);
+  const char* shareTitle = "Усилие поперечной арматуры с коэффициентом ";
+  const char* ceilingTitle = "Сила не больше 2·Fb: ";
   if (!concreteClassPicked) {
     const char* needsClass = "для проверки нужен класс бетона, он не выбран";
-    trace.AddCheck({shareLine.append(needsClass)});
-    trace.AddCheck({ceilingLine.append(needsClass)});
+    trace.AddCheck({shareTitle, share, ": ", needsClass});
+    trace.AddCheck({ceilingTitle, needsClass});
     return;
   }
-  shareLine.append("Asw = (F - Fb)/(" + share + "·Rsw) = " + n(excess) + "/(" + share + "·" +
-                   n(rsw) + ")");
-  trace.AddCheck({codeArea ? shareLine.append(" = ")
-                                 .append(common::FormatNumber(*codeArea, 3, 2, separators))
-                                 .append(" см2, больше площади по методике")
-                                 .append(CheckVerdict(false))
-                           : shareLine.append(": вне предела чисел, проверка не проводится")});
+  const std::string shareFormula = trace.Join({shareTitle, share, ": Asw = (F - Fb)/(", share,
+                                               "·Rsw) = ", excess, "/(", share, "·", rsw, ")"});
+  if (codeArea) {
+    trace.AddCheck({shareFormula, " = ", SheetText::Printed(*codeArea, 2),
+                    " см2, больше площади по методике", CheckVerdict(false)});
+  } else {
+    trace.AddCheck({shareFormula, ": вне предела чисел, проверка не проводится"});
+  }
   if (!resistanceCeiling) {
-    trace.AddCheck({ceilingLine.append("Fb = ")
-                        .append(common::FormatNumber(concreteResistance, 3, 1, separators))
-                        .append(" кг не положительна, проверка не проводится")});
+    trace.AddCheck({ceilingTitle, "Fb = ", SheetText::Printed(concreteResistance, 1),
+                    " кг не положительна, проверка не проводится"});
     return;
   }
-  trace.AddCheck({ceilingLine.append("F = ")
-                      .append(n(force))
-                      .append(" кг")
-                      .append(beyondCeiling ? " > " : " <= ")
-                      .append("2·Fb = ")
-                      .append(common::FormatNumber(*resistanceCeiling, 3, 1, separators))
-                      .append(" кг")
-                      .append(CheckVerdict(!beyondCeiling))});
+  trace.AddCheck({ceilingTitle, "F = ", force, " кг", beyondCeiling ? " > " : " <= ", "2·Fb = ",
+                  SheetText::Printed(*resistanceCeiling, 1), " кг", CheckVerdict(!beyondCeiling)});
 }
 
 }  // namespace
@@ -79,9 +73,9 @@ std::vector<std::string> Punching(std::string_view concreteClass, std::string_vi
     const Ext rsw = rebarStrength.value_or(0);
     if (trace) {
       AddStrength(*trace, "Rbt", "бетон класса B", concreteClass, concreteStrength,
-                  "бетон: класс не выбран, принимается 0", separators);
+                  "бетон: класс не выбран, принимается 0");
       AddStrength(*trace, "Rsw", "арматура класса A", rebarClass, rebarStrength,
-                  "арматура: класс не выбран, принимается 0", separators);
+                  "арматура: класс не выбран, принимается 0");
       trace->BeginStep({"Fb = Rbt·um·h0 = ", rbt, "·", um, "·", depth});
     }
 
@@ -168,7 +162,7 @@ std::vector<std::string> Punching(std::string_view concreteClass, std::string_vi
     if (trace) {
       trace->SetResult(lines);
       AddPunchingChecks(*trace, concreteStrength.has_value(), f, concreteResistance, excess, rsw,
-                        codeArea, resistanceCeiling, beyondCeiling, separators);
+                        codeArea, resistanceCeiling, beyondCeiling);
     }
     return lines;
   });

@@ -8,22 +8,13 @@ void StartSheet(common::CalculationTrace& trace, const char* tabCaption,
 }
 
 void AddStrength(common::CalculationTrace& trace, const char* symbol, const char* classLabel,
-                 std::string_view classText, std::optional<double> strength, const char* missing,
-                 const common::Separators& separators) {
+                 std::string_view classText, std::optional<double> strength, const char* missing) {
   if (!strength) {
     trace.AddTableValue({symbol, ", ", missing});
     return;
   }
-  trace.AddTableValue(
-      {std::string(symbol)
-           .append(", ")
-           .append(classLabel)
-           .append(classText)
-           .append(" = ")
-           .append(common::SheetNumber(*strength, separators))
-           .append(" кгс/см2 = ")
-           .append(common::SheetNumber(*strength * common::kMegapascalsPerKgfCm2, separators))
-           .append(" МПа")});
+  trace.AddTableValue({symbol, ", ", classLabel, classText, " = ", *strength,
+                       " кгс/см2 = ", *strength * common::kMegapascalsPerKgfCm2, " МПа"});
 }
 
 }  // namespace slantcalc

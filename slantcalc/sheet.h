@@ -16,8 +16,7 @@ void StartSheet(common::CalculationTrace& trace, const char* tabCaption,
 // A table strength: «Rbt, бетон класса B20 = 9,1743 кгс/см2 = 0,899999 МПа» (`classLabel` is
 // «бетон класса B»), or «Rbt, <missing>» («бетон: класс не выбран») where no class is picked.
 void AddStrength(common::CalculationTrace& trace, const char* symbol, const char* classLabel,
-                 std::string_view classText, std::optional<double> strength, const char* missing,
-                 const common::Separators& separators);
+                 std::string_view classText, std::optional<double> strength, const char* missing);
 
 // The end of a check's line: whether the ceiling holds or binds.
 inline const char* CheckVerdict(bool holds) {

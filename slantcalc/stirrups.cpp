@@ -38,33 +38,23 @@ std::string StripLimitText(double limit, const common::Separators& separators) {
 // The strip's ceiling on the sheet, checked against `force` («Q = 19 316,9 кг»): its formula
 // with the numbers put in, and whether it holds; without a concrete class, that it needs one.
 void AddStripCheck(common::CalculationTrace& trace, const std::string& force, bool exceeds,
-                   double concreteClass, Ext b, Ext depth, std::optional<double> limit,
-                   const common::Separators& separators) {
-  const std::string symbols = common::FormatNumber(kStripFactor, 3, 1, separators) + "·Rb·b·h0";
-  std::string line = "Бетонная полоса между наклонными сечениями: ";
+                   double concreteClass, Ext b, Ext depth, std::optional<double> limit) {
+  using common::SheetText;
+  const SheetText factor = SheetText::Printed(kStripFactor, 1);
+  const char* title = "Бетонная полоса между наклонными сечениями: ";
   const std::optional<double> rb = FindRb(concreteClass);
   if (!rb) {
-    trace.AddCheck(
-        {line.append(symbols).append(": для проверки нужен класс бетона, он не выбран")});
+    trace.AddCheck({title, factor, "·Rb·b·h0: для проверки нужен класс бетона, он не выбран"});
     return;
   }
-  const auto n = [&](Ext x) { return common::SheetNumber(x.value(), separators); };
-  const std::string numbers = common::FormatNumber(kStripFactor, 3, 1, separators) + "·" + n(*rb) +
-                              "·" + n(b) + "·" + n(depth);
   if (!limit) {
-    trace.AddCheck({line.append(symbols).append(" = ").append(numbers).append(
-        ": предел не положителен, проверка не проводится")});
+    trace.AddCheck({title, factor, "·Rb·b·h0 = ", factor, "·", *rb, "·", b, "·", depth,
+                    ": предел не положителен, проверка не проводится"});
     return;
   }
-  trace.AddCheck({line.append(force)
-                      .append(exceeds ? " > " : " <= ")
-                      .append(symbols)
-                      .append(" = ")
-                      .append(numbers)
-                      .append(" = ")
-                      .append(common::FormatNumber(*limit, 3, 1, separators))
-                      .append(" кг")
-                      .append(CheckVerdict(!exceeds))});
+  trace.AddCheck({title, force, exceeds ? " > " : " <= ", factor, "·Rb·b·h0 = ", factor, "·", *rb,
+                  "·", b, "·", depth, " = ", SheetText::Printed(*limit, 1), " кг",
+                  CheckVerdict(!exceeds)});
 }
 
 // The first line of an entry: the inputs as typed. Literals are appended as views, whose length
@@ -145,11 +135,11 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
 
     if (trace) {
       AddStrength(*trace, "Rbt", "бетон класса B", concreteClass, concreteStrength,
-                  "бетон: класс не выбран, принимается 0", separators);
+                  "бетон: класс не выбран, принимается 0");
       AddStrength(*trace, "Rsw", "арматура класса A", rebarClass, rebarStrength,
-                  "арматура: класс не выбран, принимается 0", separators);
+                  "арматура: класс не выбран, принимается 0");
       AddStrength(*trace, "Rb", "бетон класса B", concreteClass, FindRb(concrete),
-                  "бетон: класс не выбран", separators);
+                  "бетон: класс не выбран");
     }
 
     // h0^2 * (8 Rbt b), in both modes; the selection squares its force first.
@@ -192,7 +182,7 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
       lines = common::WithWarnings(std::move(lines), warnings());
       if (trace) {
         AddStripCheck(*trace, trace->Join({"Q = ", common::SheetText::Printed(force, 1), " кг"}),
-                      exceedsStrip, concrete, b, depth, stripLimit, separators);
+                      exceedsStrip, concrete, b, depth, stripLimit);
         trace->SetResult(lines);
       }
       return lines;
@@ -230,7 +220,7 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
     lines = common::WithWarnings(std::move(lines), warnings());
     if (trace) {
       AddStripCheck(*trace, trace->Join({"|Q| = ", std::fabs(given.value()), " кг"}), exceedsStrip,
-                    concrete, b, depth, stripLimit, separators);
+                    concrete, b, depth, stripLimit);
       trace->SetResult(lines);
     }
     return lines;
