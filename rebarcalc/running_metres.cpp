@@ -75,4 +75,14 @@ std::string RunningMetres(std::string_view stockLength, std::string_view area,
   });
 }
 
+std::vector<std::string> RunningMetresEntry(std::string_view stockLength, std::string_view area,
+                                            std::string_view pitch, std::string_view diameter,
+                                            std::string_view lap, int directionCount,
+                                            const common::Separators& separators,
+                                            common::CalculationTrace* trace) {
+  return common::OneLineEntry(
+      RunningMetres(stockLength, area, pitch, diameter, lap, directionCount, separators, trace),
+      {stockLength, area, pitch, diameter, lap});
+}
+
 }  // namespace rebarcalc

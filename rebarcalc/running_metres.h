@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/calculation_trace.h"
 #include "common/numbers.h"
@@ -14,5 +15,14 @@ std::string RunningMetres(std::string_view stockLength, std::string_view area,
                           int directionCount,
                           const common::Separators& separators = common::RegionalSeparators(),
                           common::CalculationTrace* trace = nullptr);
+
+// The entry its button appends to the history: the line, a warning for each of the texts it is
+// read from that does not read cleanly, and the empty line that sets it off from the next
+// (common::OneLineEntry). With a trace the sheet's result is this entry.
+std::vector<std::string> RunningMetresEntry(
+    std::string_view stockLength, std::string_view area, std::string_view pitch,
+    std::string_view diameter, std::string_view lap, int directionCount,
+    const common::Separators& separators = common::RegionalSeparators(),
+    common::CalculationTrace* trace = nullptr);
 
 }  // namespace rebarcalc

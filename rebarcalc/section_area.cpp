@@ -57,4 +57,12 @@ std::string SectionArea(AreaMode mode, std::string_view firstInput, std::string_
   });
 }
 
+std::vector<std::string> SectionAreaEntry(AreaMode mode, std::string_view firstInput,
+                                          std::string_view diameter,
+                                          const common::Separators& separators,
+                                          common::CalculationTrace* trace) {
+  return common::OneLineEntry(SectionArea(mode, firstInput, diameter, separators, trace),
+                              {firstInput, diameter});
+}
+
 }  // namespace rebarcalc

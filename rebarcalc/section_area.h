@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/calculation_trace.h"
 #include "common/numbers.h"
@@ -14,5 +15,13 @@ enum class AreaMode { ByPitch, ByCount };
 std::string SectionArea(AreaMode mode, std::string_view firstInput, std::string_view diameter,
                         const common::Separators& separators = common::RegionalSeparators(),
                         common::CalculationTrace* trace = nullptr);
+
+// The entry its button appends to the history: the line, a warning for each of the texts it is
+// read from that does not read cleanly, and the empty line that sets it off from the next
+// (common::OneLineEntry). With a trace the sheet's result is this entry.
+std::vector<std::string> SectionAreaEntry(
+    AreaMode mode, std::string_view firstInput, std::string_view diameter,
+    const common::Separators& separators = common::RegionalSeparators(),
+    common::CalculationTrace* trace = nullptr);
 
 }  // namespace rebarcalc

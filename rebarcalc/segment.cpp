@@ -77,4 +77,13 @@ std::string SegmentCount(std::string_view segmentLength, std::string_view pitch,
   });
 }
 
+std::vector<std::string> SegmentCountEntry(std::string_view segmentLength, std::string_view pitch,
+                                           std::string_view diameter, std::string_view pieceLength,
+                                           SegmentMode mode, const common::Separators& separators,
+                                           common::CalculationTrace* trace) {
+  return common::OneLineEntry(
+      SegmentCount(segmentLength, pitch, diameter, pieceLength, mode, separators, trace),
+      {segmentLength, pitch, diameter, pieceLength});
+}
+
 }  // namespace rebarcalc

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/calculation_trace.h"
 #include "common/numbers.h"
@@ -16,5 +17,14 @@ std::string SegmentCount(std::string_view segmentLength, std::string_view pitch,
                          std::string_view diameter, std::string_view pieceLength, SegmentMode mode,
                          const common::Separators& separators = common::RegionalSeparators(),
                          common::CalculationTrace* trace = nullptr);
+
+// The entry its button appends to the history: the line, a warning for each of the texts it is
+// read from that does not read cleanly, and the empty line that sets it off from the next
+// (common::OneLineEntry). With a trace the sheet's result is this entry.
+std::vector<std::string> SegmentCountEntry(
+    std::string_view segmentLength, std::string_view pitch, std::string_view diameter,
+    std::string_view pieceLength, SegmentMode mode,
+    const common::Separators& separators = common::RegionalSeparators(),
+    common::CalculationTrace* trace = nullptr);
 
 }  // namespace rebarcalc

@@ -53,4 +53,12 @@ std::string SingleCount(std::string_view diameter, std::string_view length, std:
   });
 }
 
+std::vector<std::string> SingleCountEntry(std::string_view diameter, std::string_view length,
+                                          std::string_view count,
+                                          const common::Separators& separators,
+                                          common::CalculationTrace* trace) {
+  return common::OneLineEntry(SingleCount(diameter, length, count, separators, trace),
+                              {diameter, length, count});
+}
+
 }  // namespace rebarcalc

@@ -80,10 +80,6 @@ void TForm1::SaveLog(common::HistoryLog* log) {
   common::SaveFrom(*SaveDialog1, *log);
 }
 
-void TForm1::AppendEntry(common::HistoryLog* log, const std::vector<std::string>& entry) {
-  log->AppendLines(entry);
-}
-
 std::vector<std::string> TForm1::SheetOf(int index) const {
   using Calculation = std::function<void(const TForm1&, common::CalculationTrace*)>;
   // In the order of the tabs; the cover tab shows its two calculations one after the other.

@@ -233,9 +233,6 @@ class TForm1 : public QWidget {
   // The Open and Save buttons of every tab go through the window's shared dialogs.
   void OpenLog(common::HistoryLog* log);
   void SaveLog(common::HistoryLog* log);
-  // A calculation's entry (common::OneLineEntry): the finished result line, a warning for each of
-  // its input texts that does not read cleanly, and the empty line that sets it off from the next.
-  static void AppendEntry(common::HistoryLog* log, const std::vector<std::string>& entry);
 
   // Arial 16 px for every label, edit, drop-down and button under `root`, as the designs set it.
   static void UseControlFont(QWidget* root);

@@ -1,5 +1,4 @@
 // "Погонные метры": the running metres and mass of the bars of a mesh over an area.
-#include "common/history_warnings.h"
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"
 #include "common/ui/number_field.h"
@@ -75,18 +74,13 @@ void TForm1::CreateRunningMetresTab() {
 
 std::vector<std::string> TForm1::CalculateRunningMetres(common::CalculationTrace* trace) const {
   const int directions = RadioButton3->isChecked() ? 1 : 2;
-  const std::string stockLength = common::TextOf(ComboBox1);
-  const std::string area = common::TextOf(Edit8);
-  const std::string pitch = common::TextOf(Edit9);
-  const std::string diameter = common::TextOf(Edit10);
-  const std::string lap = common::TextOf(Edit11);
-  return common::OneLineEntry(RunningMetres(stockLength, area, pitch, diameter, lap, directions,
-                                            common::RegionalSeparators(), trace),
-                              {stockLength, area, pitch, diameter, lap});
+  return RunningMetresEntry(common::TextOf(ComboBox1), common::TextOf(Edit8), common::TextOf(Edit9),
+                            common::TextOf(Edit10), common::TextOf(Edit11), directions,
+                            common::RegionalSeparators(), trace);
 }
 
 void TForm1::Button11Click() {
-  AppendEntry(Memo3, CalculateRunningMetres());
+  Memo3->AppendLines(CalculateRunningMetres());
 }
 
 void TForm1::Button10Click() {

@@ -1,5 +1,4 @@
 // "Площадь сечения": the cross-section area of bars of one diameter, by count or by pitch.
-#include "common/history_warnings.h"
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"
 #include "common/ui/number_field.h"
@@ -78,15 +77,12 @@ void TForm1::RBClick() {
 
 std::vector<std::string> TForm1::CalculateSectionArea(common::CalculationTrace* trace) const {
   const AreaMode mode = RadioButton22->isChecked() ? AreaMode::ByPitch : AreaMode::ByCount;
-  const std::string firstInput = common::TextOf(Edit15);
-  const std::string diameter = common::TextOf(Edit16);
-  return common::OneLineEntry(
-      SectionArea(mode, firstInput, diameter, common::RegionalSeparators(), trace),
-      {firstInput, diameter});
+  return SectionAreaEntry(mode, common::TextOf(Edit15), common::TextOf(Edit16),
+                          common::RegionalSeparators(), trace);
 }
 
 void TForm1::Button17Click() {
-  AppendEntry(Memo6, CalculateSectionArea());
+  Memo6->AppendLines(CalculateSectionArea());
 }
 
 void TForm1::Button18Click() {

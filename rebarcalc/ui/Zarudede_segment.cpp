@@ -2,7 +2,6 @@
 //
 // The handler names on this tab do not follow the button names: Button7 calculates
 // (Button8Click), Button6 clears (Button7Click) and Button8 saves (Button6Click).
-#include "common/history_warnings.h"
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"
 #include "common/ui/number_field.h"
@@ -64,17 +63,12 @@ void TForm1::CreateSegmentTab() {
 
 std::vector<std::string> TForm1::CalculateSegment(common::CalculationTrace* trace) const {
   const SegmentMode mode = RadioButton1->isChecked() ? SegmentMode::PlusOne : SegmentMode::MinusOne;
-  const std::string segmentLength = common::TextOf(Edit5);
-  const std::string pitch = common::TextOf(Edit7);
-  const std::string diameter = common::TextOf(Edit4);
-  const std::string pieceLength = common::TextOf(Edit6);
-  return common::OneLineEntry(SegmentCount(segmentLength, pitch, diameter, pieceLength, mode,
-                                           common::RegionalSeparators(), trace),
-                              {segmentLength, pitch, diameter, pieceLength});
+  return SegmentCountEntry(common::TextOf(Edit5), common::TextOf(Edit7), common::TextOf(Edit4),
+                           common::TextOf(Edit6), mode, common::RegionalSeparators(), trace);
 }
 
 void TForm1::Button8Click() {
-  AppendEntry(Memo2, CalculateSegment());
+  Memo2->AppendLines(CalculateSegment());
 }
 
 void TForm1::Button7Click() {

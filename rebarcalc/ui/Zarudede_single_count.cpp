@@ -1,5 +1,4 @@
 // "Единичный счет": the mass of a number of bars of one diameter and one length.
-#include "common/history_warnings.h"
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"
 #include "common/ui/number_field.h"
@@ -56,16 +55,12 @@ void TForm1::CreateSingleCountTab() {
 }
 
 std::vector<std::string> TForm1::CalculateSingleCount(common::CalculationTrace* trace) const {
-  const std::string diameter = common::TextOf(Edit1);
-  const std::string length = common::TextOf(Edit2);
-  const std::string count = common::TextOf(Edit3);
-  return common::OneLineEntry(
-      SingleCount(diameter, length, count, common::RegionalSeparators(), trace),
-      {diameter, length, count});
+  return SingleCountEntry(common::TextOf(Edit1), common::TextOf(Edit2), common::TextOf(Edit3),
+                          common::RegionalSeparators(), trace);
 }
 
 void TForm1::Button3Click() {
-  AppendEntry(Memo1, CalculateSingleCount());
+  Memo1->AppendLines(CalculateSingleCount());
 }
 
 void TForm1::Button4Click() {

@@ -62,7 +62,7 @@ std::vector<std::string> TForm1::CalculateBentUpBars(common::CalculationTrace* t
 }
 
 void TForm1::shitat2() {
-  AppendLines(*Memo2, CalculateBentUpBars());
+  Memo2->AppendLines(CalculateBentUpBars());
 }
 
 void TForm1::prSech2() {

@@ -61,7 +61,7 @@ std::vector<std::string> TForm1::CalculateConcreteShear(common::CalculationTrace
 }
 
 void TForm1::shitat3() {
-  AppendLines(*Memo3, CalculateConcreteShear());
+  Memo3->AppendLines(CalculateConcreteShear());
 }
 
 void TForm1::othistit3() {

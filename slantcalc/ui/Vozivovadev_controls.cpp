@@ -96,8 +96,4 @@ common::HistoryLog* MakeHistoryLog(QGroupBox* group, const char* name) {
   return log;
 }
 
-void AppendLines(common::HistoryLog& log, const std::vector<std::string>& lines) {
-  log.AppendLines(lines);
-}
-
 }  // namespace slantcalc

@@ -13,8 +13,6 @@
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
-#include <string>
-#include <vector>
 
 #include "common/ui/history_log.h"
 
@@ -54,8 +52,5 @@ QPushButton* MakeTabButton(QGroupBox* group, const char* name, const QString& te
 // The "История вычислений" group of a tab, and the history log inside it.
 QGroupBox* MakeHistoryGroup(QWidget* page, const char* name);
 common::HistoryLog* MakeHistoryLog(QGroupBox* group, const char* name);
-
-// Appends a calculation's lines to a log in order; an empty line is the log's empty line.
-void AppendLines(common::HistoryLog& log, const std::vector<std::string>& lines);
 
 }  // namespace slantcalc

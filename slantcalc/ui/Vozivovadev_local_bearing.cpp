@@ -69,7 +69,7 @@ std::vector<std::string> TForm1::CalculateLocalBearing(common::CalculationTrace*
 }
 
 void TForm1::smiatie() {
-  AppendLines(*Memo6, CalculateLocalBearing());
+  Memo6->AppendLines(CalculateLocalBearing());
 }
 
 void TForm1::othistit6() {

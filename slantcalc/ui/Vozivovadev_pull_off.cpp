@@ -82,7 +82,7 @@ std::vector<std::string> TForm1::CalculatePullOff(common::CalculationTrace* trac
 }
 
 void TForm1::otruv() {
-  AppendLines(*Memo4, CalculatePullOff());
+  Memo4->AppendLines(CalculatePullOff());
 }
 
 void TForm1::othistit4() {

@@ -61,7 +61,7 @@ std::vector<std::string> TForm1::CalculatePunching(common::CalculationTrace* tra
 }
 
 void TForm1::prodavlivanie() {
-  AppendLines(*Memo5, CalculatePunching());
+  Memo5->AppendLines(CalculatePunching());
 }
 
 void TForm1::othistit5() {

@@ -71,7 +71,7 @@ std::vector<std::string> TForm1::CalculateStirrups(common::CalculationTrace* tra
 }
 
 void TForm1::shitat() {
-  AppendLines(*Memo1, CalculateStirrups());
+  Memo1->AppendLines(CalculateStirrups());
 }
 
 void TForm1::prSech() {
