@@ -12,8 +12,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QPlainTextEdit;
+class QProgressDialog;
 class QWidget;
 
 namespace common {
@@ -42,5 +44,12 @@ bool WriteTextPdf(const QPlainTextEdit& box, const QString& subject, const QStri
 void PrintHistory(HistoryLog& log);
 void SaveHistoryAsPdf(HistoryLog& log);
 bool WriteHistoryPdf(const HistoryLog& log, const QString& path);
+
+// Tests: called at every step of a print's or a PDF's progress, before the step asks whether the
+// user has cancelled, with the progress dialog (which need not be shown yet), so that a test can
+// cancel at a point of its choosing. Empty: none.
+enum class PrintStep { Counting, Painting };
+using PrintProgressHook = std::function<void(PrintStep step, QProgressDialog& progress)>;
+void SetPrintProgressHookForTests(PrintProgressHook hook);
 
 }  // namespace common
