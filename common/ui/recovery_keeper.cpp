@@ -9,6 +9,7 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <chrono>
+#include <utility>
 
 #include "common/ui/background_writer.h"
 #include "common/ui/error_box.h"
@@ -20,11 +21,16 @@ namespace common {
 namespace {
 
 // The longest a change waits for its write, and the shortest time between two writes of a file.
-constexpr int kWriteDelayMs = 1000;
+constexpr std::chrono::milliseconds kWriteDelay(1000);
 // The longest a close or the end of a session waits for the last writes.
 constexpr std::chrono::milliseconds kLastWriteWait(5000);
 // Copies of one program running at once that each keep their histories.
 constexpr int kMostCopies = 99;
+
+RecoveryKeeper::Clock& ClockForTests() {
+  static RecoveryKeeper::Clock clock;
+  return clock;
+}
 
 // How the message at start names a log: by its tab, or by its name outside a page control.
 QString TabOf(const HistoryLog& log) {
@@ -43,7 +49,8 @@ QString RecoveryFolder(const QString& program, int copy) {
   return copy == 1 ? folder : folder + u'-' + QString::number(copy);
 }
 
-RecoveryKeeper::RecoveryKeeper(QWidget* window, const QString& program, Start start) {
+RecoveryKeeper::RecoveryKeeper(QWidget* window, const QString& program, Start start)
+    : clock_(ClockForTests() ? ClockForTests() : &std::chrono::steady_clock::now) {
   if (!TakeFolder(program)) {
     ShowError(FileError(QStringLiteral("Запущено слишком много копий программы: истории этой "
                                        "копии не сохраняются на диске.")
@@ -140,18 +147,22 @@ bool RecoveryKeeper::Restore(HistoryLog& log, const QString& path) {
 }
 
 void RecoveryKeeper::Keep(HistoryLog* log, const QString& path) {
-  auto& kept =
-      *kept_.emplace_back(new Kept{new RawTextMirror(log->document()), path, new QTimer(this)});
+  auto& kept = *kept_.emplace_back(
+      new Kept{new RawTextMirror(log->document()), path, new QTimer(this), std::nullopt});
   kept.delay->setSingleShot(true);
-  kept.delay->setInterval(kWriteDelayMs);
   connect(log, &QPlainTextEdit::textChanged, this, [this, &kept] { Changed(kept); });
-  connect(kept.delay, &QTimer::timeout, this, [this, &kept] { Write(kept); });
+  connect(kept.delay, &QTimer::timeout, this, [this, &kept] { WriteIfDue(kept); });
+}
+
+void RecoveryKeeper::SetClockForTests(Clock clock) {
+  ClockForTests() = std::move(clock);
 }
 
 void RecoveryKeeper::WriteNow() {
   if (writer_ == nullptr) return;
   for (const auto& kept : kept_) {
-    if (!kept->delay->isActive()) continue;
+    if (!kept->due) continue;
+    kept->due.reset();
     kept->delay->stop();
     Write(*kept);
   }
@@ -169,14 +180,37 @@ void RecoveryKeeper::Write(const Kept& kept) {
   if (kept.text) writer_->Write(kept.path, kept.text->RawText());
 }
 
-// The delay is not restarted by further changes: while the user types on, the file still follows
-// once a second.
+void RecoveryKeeper::WriteDue() {
+  for (const auto& kept : kept_) WriteIfDue(*kept);
+}
+
+// The write falls due a second after the first change not yet written, and further changes do not
+// put it off: while the user types on, the file still follows once a second.
 void RecoveryKeeper::Changed(Kept& kept) {
+  const auto schedule = [this](Kept& log) {
+    if (log.due) return;
+    log.due = clock_() + kWriteDelay;
+    log.delay->start(kWriteDelay);
+  };
   if (writeAllOnFirstChange_) {
     writeAllOnFirstChange_ = false;
-    for (const auto& other : kept_) other->delay->start();
+    for (const auto& other : kept_) schedule(*other);
   }
-  if (!kept.delay->isActive()) kept.delay->start();
+  schedule(kept);
+}
+
+// A coarse timer may fire a little early, and a test's clock goes its own way: a write not yet due
+// waits on.
+void RecoveryKeeper::WriteIfDue(Kept& kept) {
+  if (!kept.due) return;
+  const auto now = clock_();
+  if (now < *kept.due) {
+    kept.delay->start(std::chrono::ceil<std::chrono::milliseconds>(*kept.due - now));
+    return;
+  }
+  kept.due.reset();
+  kept.delay->stop();
+  Write(kept);
 }
 
 // Called on any thread: the failure waits for the interface thread, which shows it.

@@ -31,8 +31,11 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,11 +74,22 @@ class RecoveryKeeper : public QObject {
   // Writes every change not yet written at once and waits for it, a few seconds at most.
   void WriteNow();
 
+  // The time the writes are scheduled by.
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+  // Tests: `clock` in place of the steady clock for the keepers made from now on; empty gives the
+  // steady clock back. Such a keeper still looks at its schedule on its own timers, which run by
+  // the steady clock; WriteDue makes it look at once.
+  static void SetClockForTests(Clock clock);
+  // Writes the logs whose write has fallen due by the clock; the timers call it.
+  void WriteDue();
+
  private:
   struct Kept {
     QPointer<RawTextMirror> text;  // gone with its log
     QString path;
     QTimer* delay;
+    // When the first change not yet written is written.
+    std::optional<std::chrono::steady_clock::time_point> due;
   };
 
   bool TakeFolder(const QString& program);
@@ -83,10 +97,12 @@ class RecoveryKeeper : public QObject {
   bool Restore(HistoryLog& log, const QString& path);
   void Keep(HistoryLog* log, const QString& path);
   void Changed(Kept& kept);
+  void WriteIfDue(Kept& kept);
   void Write(const Kept& kept);
   void Failed(const std::string& message);
   void ShowFailure();
 
+  Clock clock_;
   QString folder_;
   std::unique_ptr<QLockFile> lock_;
   std::vector<std::unique_ptr<Kept>> kept_;

@@ -13,24 +13,31 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
 #include <QUuid>
 #include <QWidget>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
 #include "common/ui/application.h"
+#include "common/ui/background_writer.h"
 #include "common/ui/command_line.h"
 #include "common/ui/error_box.h"
 #include "common/ui/history_log.h"
 #ifndef _WIN32
+#include <signal.h>
+
 #include "tests/support/file_size_limit.h"
 #endif
 #include "tests/support/ui_fixture.h"
@@ -124,6 +131,12 @@ class RecoveryKeeperTest : public ui_test::UiTest {
         5000);
   }
 
+  // Waits long enough for a message that comes late, later than any of the keeper's delays, and
+  // says whether none came.
+  bool NoMessageComes() const {
+    return !QTest::qWaitFor([this] { return !errors_.isEmpty(); }, 1500);
+  }
+
   // This test program run again as a child with the recovery folder of this test; `mode` picks
   // what the child does (see ChildProcess below).
   void StartChild(QProcess& child, const char* mode) const {
@@ -188,11 +201,10 @@ TEST_F(RecoveryKeeperTest, HistoriesComeBackByteForByteAfterAClose) {
   EXPECT_TRUE(window.Memo1->textCursor().atEnd());
   EXPECT_EQ(window.Memo2->Text(), "");
   EXPECT_EQ(window.Memo3->Text(), "\r\n") << "a log never changed starts as always";
-  QTest::qWait(0);  // a message at start would come now
-  EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+  EXPECT_TRUE(NoMessageComes()) << errors_.join(u'\n').toStdString();
 }
 
-TEST_F(RecoveryKeeperTest, AChangeReachesItsFileWithinASecondAndAKillLosesNothing) {
+TEST_F(RecoveryKeeperTest, AChangeReachesItsFileOnItsOwnAndAKillLosesNothing) {
   QProcess child;
   StartChild(child, "append-then-wait");
   QByteArray output;
@@ -209,22 +221,89 @@ TEST_F(RecoveryKeeperTest, AChangeReachesItsFileWithinASecondAndAKillLosesNothin
   EXPECT_EQ(window.Memo1->Text(), "\r\n" + QString::fromUtf8(kResult) + "\r\n\r\n");
 }
 
+// The keeper's schedule, on a clock the test moves: a change is written a second after it at the
+// latest, and changes every 200 ms for three seconds do not put the writes off: at every whole
+// second the file holds the changes of the second before.
+TEST_F(RecoveryKeeperTest, AChangeIsWrittenWithinASecondAndSteadyChangesDoNotPutItOff) {
+  using std::chrono::milliseconds;
+  std::chrono::steady_clock::time_point now;
+  RecoveryKeeper::SetClockForTests([&now] { return now; });
+  Window window;
+  RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
+  RecoveryKeeper::SetClockForTests({});
+  QByteArray typed = "\r\n";  // the log's text, as the file holds it
+  for (int ms = 0; ms <= 3000; ms += 200) {
+    now = std::chrono::steady_clock::time_point(milliseconds(ms));
+    keeper.WriteDue();
+    if (ms > 0 && ms % 1000 == 0) {
+      EXPECT_TRUE(KeptBecomes(Kept("Memo1.txt"), typed)) << "at " << ms << " ms";
+    }
+    const std::string line = "change at " + std::to_string(ms) + " ms";
+    typed += QByteArray::fromStdString(line) + "\r\n";
+    window.Memo1->AppendLine(line);
+  }
+}
+
+// Each signal that asks the program to end: the event loop ends, the click not yet written (the
+// child's clock stands still, so that only the end writes it) is on disk, and the status is
+// 128 + the signal's number.
 TEST_F(RecoveryKeeperTest, ATerminationSignalWritesTheLastClickBeforeTheEnd) {
 #ifdef _WIN32
   GTEST_SKIP() << "Windows has no termination signals; its session end is commitDataRequest";
 #else
-  QProcess child;
-  StartChild(child, "append-then-run");
-  QByteArray output;
-  ASSERT_TRUE(WaitUntilSaid(child, "appended", output)) << output.toStdString();
-  QTest::qWait(300);  // the click's write is still a good half second away
-  child.terminate();  // SIGTERM
-  ASSERT_TRUE(child.waitForFinished(30000));
-  output += child.readAllStandardOutput();
-  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(ChildSaid(output), QByteArrayList({"appended", "event loop ended"}));
-  EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), "\r\n" + kResultBytes + "\r\n\r\n");
+  const struct {
+    const char* name;
+    int signal;
+  } cases[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+  for (const auto& c : cases) {
+    QDir(folder_).removeRecursively();
+    QProcess child;
+    StartChild(child, "append-then-run");
+    QByteArray output;
+    ASSERT_TRUE(WaitUntilSaid(child, "appended", output)) << c.name << output.toStdString();
+    ASSERT_EQ(::kill(static_cast<pid_t>(child.processId()), c.signal), 0) << c.name;
+    ASSERT_TRUE(child.waitForFinished(30000)) << c.name;
+    output += child.readAllStandardOutput();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << c.name;
+    EXPECT_EQ(child.exitCode(), 128 + c.signal) << c.name;
+    EXPECT_EQ(ChildSaid(output), QByteArrayList({"appended", "event loop ended"})) << c.name;
+    EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), "\r\n" + kResultBytes + "\r\n\r\n") << c.name;
+  }
 #endif
+}
+
+// Two texts given for one file while the writer is busy with another: only the newer is written.
+TEST(BackgroundWriter, OfTheTextsWaitingForAFileOnlyTheNewestIsWritten) {
+  QTemporaryDir folder;
+  const QString busyFile = folder.filePath("Memo1.txt");
+  const QString file = folder.filePath("Memo2.txt");
+  std::promise<void> busy;
+  std::promise<void> release;
+  std::mutex mutex;
+  QStringList written;
+  {
+    common::BackgroundWriter writer(
+        [](const std::string& message) { ADD_FAILURE() << message; },
+        [&, released = release.get_future().share()](const QString& path, const QString& text) {
+          {
+            const std::lock_guard lock(mutex);
+            written << QFileInfo(path).fileName() + ": " + text;
+          }
+          if (path == busyFile) {
+            busy.set_value();
+            released.wait();
+          }
+        });
+    writer.Write(busyFile, QStringLiteral("busy"));
+    ASSERT_EQ(busy.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    writer.Write(file, QStringLiteral("older"));
+    writer.Write(file, QStringLiteral("newer"));
+    release.set_value();
+    ASSERT_TRUE(writer.WaitUntilWritten(std::chrono::seconds(30)));
+  }
+  EXPECT_EQ(ReadBytes(file), "newer");
+  EXPECT_EQ(ReadBytes(busyFile), "busy");
+  EXPECT_EQ(written, QStringList({"Memo1.txt: busy", "Memo2.txt: newer"}));
 }
 
 TEST_F(RecoveryKeeperTest, AWriteCutShortLeavesThePreviousVersionWholeAndIsShownOnce) {
@@ -342,17 +421,19 @@ TEST_F(RecoveryKeeperTest, AKeptFileThatCannotBeReadIsSetAsideAndTheTabKeepsAgai
   struct Case {
     const char* name;
     std::function<void(const QString& path)> make;
-    QString reason;  // how the message says why
+    QString reason;              // how the message says why
+    std::optional<qint64> size;  // of the file set aside; none: a directory
   };
   const Case cases[] = {
-      {"a directory", [](const QString& path) { QDir().mkpath(path + "/inside"); }, "Cannot open"},
+      {"a directory", [](const QString& path) { QDir().mkpath(path + "/inside"); }, "Cannot open",
+       std::nullopt},
       {"70 Mi characters",
        [](const QString& path) {
          QFile file(path);
          ASSERT_TRUE(file.open(QIODevice::WriteOnly));
          ASSERT_TRUE(file.resize(70 * 1024 * 1024));  // sparse: nothing is written
        },
-       "Text exceeds memo capacity."},
+       "Text exceeds memo capacity.", 70 * 1024 * 1024},
   };
   for (const Case& c : cases) {
     QDir(folder_).removeRecursively();
@@ -381,10 +462,9 @@ TEST_F(RecoveryKeeperTest, AKeptFileThatCannotBeReadIsSetAsideAndTheTabKeepsAgai
     }
     // Set aside with what it held, and the tab kept again.
     const QFileInfo setAside(Kept(aside));
-    EXPECT_EQ(setAside.isDir(), c.reason == "Cannot open") << c.name;
-    if (setAside.isFile()) {
-      EXPECT_EQ(setAside.size(), 70 * 1024 * 1024) << c.name;
-    }
+    EXPECT_EQ(setAside.isDir(), !c.size) << c.name;
+    EXPECT_EQ(setAside.isFile() ? std::optional(setAside.size()) : std::nullopt, c.size) << c.name;
+    EXPECT_TRUE(QFileInfo::exists(Kept(aside + "/inside")) == !c.size) << c.name;
     EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), "\r\n" + kResultBytes + "\r\n\r\n") << c.name;
     EXPECT_EQ(errors_.size(), 1) << c.name;
   }
@@ -398,8 +478,7 @@ TEST_F(RecoveryKeeperTest, AKeptFileOfAnyBytesComesBackAsOpenWouldLoadIt) {
   const RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
   EXPECT_EQ(window.Memo1->Text(), QString::fromUtf16(u"a\r\nb\r\nc\r\nd\r\n\r\n\u00A0кгя\u0001"
                                                      u"\u007F\u0098|\r\n\r\n"));
-  QTest::qWait(0);
-  EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+  EXPECT_TRUE(NoMessageComes()) << errors_.join(u'\n').toStdString();
 }
 
 TEST_F(RecoveryKeeperTest, AFolderThatCannotBeWrittenShowsOneErrorBoxAndNothingElseStops) {
@@ -504,15 +583,24 @@ TEST(RecoveryChild, DISABLED_Run) {
   // Like the programs: past the file-size limit a write fails instead of ending the process, and
   // a termination signal ends the event loop.
   common::Application application(argc, argv, QString());
+  // Run until a signal ends it, the keeper's clock stands still: only the end writes the click.
+  if (mode == "append-then-run") {
+    RecoveryKeeper::SetClockForTests([] { return std::chrono::steady_clock::time_point(); });
+  }
   std::optional<Window> window(std::in_place);
   std::optional<RecoveryKeeper> keeper(std::in_place, &window->widget, program, Start::Restore);
-  if (mode == "append-then-wait" || mode == "append-then-run") {
+  if (mode == "append-then-wait") {
     window->AppendResult(window->Memo1);
     Say("appended");
-    if (mode == "append-then-wait") QTest::qWait(60000);  // until the parent kills it
+    QTest::qWait(60000);  // until the parent kills it
+  } else if (mode == "append-then-run") {
+    window->AppendResult(window->Memo1);
+    Say("appended");
     QTimer::singleShot(60000, [] { std::_Exit(1); });
-    common::Application::exec();
+    const int status = common::Application::exec();
     Say("event loop ended");
+    keeper.reset();
+    std::_Exit(status);
   }
 #ifndef _WIN32
   else {
