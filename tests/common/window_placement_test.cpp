@@ -1,6 +1,7 @@
 // The windows lie wholly on the screen they open on. CTest runs this program on an offscreen
-// screen of 1600 x 1200 pixels twice: at a display scale of 2, where the windows see 800 x 600 and
-// the designed positions no longer fit, and at 1, where every designed position stays as it is.
+// screen of 1600 x 1200 pixels, with a second one of 1280 x 1024 to its right, twice: at a display
+// scale of 2, where the windows see 800 x 600 and the designed positions no longer fit, and at 1,
+// where every designed position stays as it is.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -59,6 +60,33 @@ TEST_F(WindowPlacementTest, AWindowMovesJustEnoughOrToTheTopLeft) {
     EXPECT_EQ(window.pos(), DoubleScale() ? c.onSmall : c.onLarge) << c.name;
     const int frame = DoubleScale() ? 2 : 4;
     EXPECT_EQ(window.frameGeometry().size(), c.size + QSize(frame, frame)) << c.name;
+  }
+}
+
+// A window whose middle lies on the second screen, past that screen's edge, moves onto it. Under a
+// display scale the screen keeps its place and takes half its size.
+TEST_F(WindowPlacementTest, AWindowPastTheSecondScreensEdgeMovesOntoThatScreen) {
+  QList<QScreen*> screens = QGuiApplication::screens();
+  screens.removeOne(QGuiApplication::primaryScreen());
+  ASSERT_EQ(screens.size(), 1);
+  ASSERT_EQ(screens[0]->availableGeometry(),
+            DoubleScale() ? QRect(1600, 0, 640, 512) : QRect(1600, 0, 1280, 1024));
+  const struct {
+    const char* name;
+    QPoint designedOnSmall;
+    QPoint onSmall;
+    QPoint designedOnLarge;
+    QPoint onLarge;
+  } cases[] = {
+      {"past its right edge", {2000, 100}, {1838, 100}, {2600, 100}, {2476, 100}},
+      {"past its bottom", {1700, 300}, {1700, 210}, {1700, 800}, {1700, 720}},
+  };
+  for (const auto& c : cases) {
+    QWidget window;
+    window.resize(400, 300);
+    window.move(DoubleScale() ? c.designedOnSmall : c.designedOnLarge);
+    common::ShowOnScreen(window);
+    EXPECT_EQ(window.pos(), DoubleScale() ? c.onSmall : c.onLarge) << c.name;
   }
 }
 
