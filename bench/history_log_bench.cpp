@@ -255,7 +255,8 @@ void BM_RestoreEightMegabytesShown(benchmark::State& state) {
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     const QByteArray line =
-        "\xCA\xEB\xE0\xF1\xF1 \xE1\xE5\xF2\xEE\xED\xE0 \xC220, Q = 12\xA0"
+        "\xCA\xEB\xE0\xF1\xF1 \xE1\xE5\xF2\xEE\xED\xE0 \xC2"
+        "20, Q = 12\xA0"
         "423,5 \xEA\xE3\r\n";
     for (qint64 written = 0; written < 8 * 1024 * 1024; written += line.size()) file.write(line);
   }
@@ -276,6 +277,7 @@ void BM_RestoreEightMegabytesShown(benchmark::State& state) {
     });
     const Clock::time_point start = Clock::now();
     restore.Add(log, path);
+    log.repaint();  // the first paint of its window starts it
     turn.start();
     while (!log.IsWhole()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
@@ -59,8 +60,24 @@ void HistoryRestore::Add(HistoryLog& log, const QString& path) {
   OpenHistoryFile(pending->file);
   log.SetUnfinished([this, &log] { Finish(log); });
   pending_.push_back(std::move(pending));
-  slices_.start();
-  moment_.start();
+  if (painted_) {
+    slices_.start();
+    moment_.start();
+  } else {
+    log.window()->installEventFilter(this);
+  }
+}
+
+bool HistoryRestore::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Paint && !painted_) {
+    painted_ = true;
+    watched->removeEventFilter(this);
+    if (!pending_.empty()) {
+      slices_.start();
+      moment_.start();
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 // The log on screen first; the others in their order.
@@ -149,12 +166,15 @@ void HistoryRestore::Complete(Pending& pending, const FileError* failure) {
 void HistoryRestore::ShowComing() {
   for (const auto& pending : pending_) {
     if (pending->log == nullptr || pending->coming != nullptr) continue;
-    auto* label = new QLabel(QStringLiteral("История загружается…"), pending->log->viewport());
+    // Over the top left of the text, on the box and not its viewport, so that it stays put while
+    // the text scrolls under it.
+    HistoryLog& log = *pending->log;
+    auto* label = new QLabel(QStringLiteral("История загружается…"), &log);
     label->setObjectName(QStringLiteral("HistoryComing"));
     label->setAutoFillBackground(true);
     label->setMargin(2);
     label->adjustSize();
-    label->move(2, 2);
+    label->move(log.viewport()->geometry().topLeft());
     label->show();
     pending->coming = label;
   }

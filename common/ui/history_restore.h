@@ -2,9 +2,10 @@
 //
 // Laying a long text into a text box takes the toolkit about a second for every 8 MB, and a year
 // of daily use is several megabytes per tab. So nothing of a history is put in before the window
-// is shown: once the event loop runs, each history comes in a part at a time, in slices of at
-// most a few milliseconds between which the window takes clicks, keys and repaints as usual. The
-// log that is on screen comes first, then the others in their order.
+// is shown: once it has been painted for the first time, each history comes in a part at a time,
+// in slices of at most a few milliseconds between which the window takes clicks, keys and
+// repaints as usual. The log that is on screen comes first, then the others in their order. (A
+// window that is never shown has its histories put in only when something touches them.)
 //
 // A log is whole before anything touches it: until its last part is in, every operation of the
 // log, and the user's keys, pastes and menus in it, first put in the rest at once (see
@@ -43,6 +44,10 @@ class HistoryRestore : public QObject {
   // fails or it is larger than the log can hold; read and put in later.
   void Add(HistoryLog& log, const QString& path);
 
+ protected:
+  // The first paint of the window starts the slices.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   struct Pending;
 
@@ -57,6 +62,7 @@ class HistoryRestore : public QObject {
   Done done_;
   QTimer slices_;
   QTimer moment_;
+  bool painted_ = false;
 };
 
 }  // namespace common
