@@ -351,16 +351,20 @@ bool WriteTextPdf(const QPlainTextEdit& box, const QString& subject, const QStri
   });
 }
 
+// A history still coming in is made whole before its pages are laid out.
 void PrintHistory(HistoryLog& log) {
+  log.MakeWhole();
   PrintText(log, Subject(log));
 }
 
 void SaveHistoryAsPdf(HistoryLog& log) {
+  log.MakeWhole();
   const QString tab = TabCaptionOf(log);
   SaveTextAsPdf(log, Subject(log), tab.isEmpty() ? QStringLiteral("История") : tab);
 }
 
 bool WriteHistoryPdf(const HistoryLog& log, const QString& path) {
+  log.MakeWhole();
   return WriteTextPdf(log, Subject(log), path);
 }
 

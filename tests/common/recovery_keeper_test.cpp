@@ -424,6 +424,8 @@ TEST_F(RecoveryKeeperTest, AKeptFileThatCannotBeReadIsSetAsideAndTheTabKeepsAgai
     QString reason;              // how the message says why
     std::optional<qint64> size;  // of the file set aside; none: a directory
   };
+  constexpr qint64 k70Mi = 70 * 1024 * 1024;
+  constexpr qint64 k33Mi = 33 * 1024 * 1024;
   const Case cases[] = {
       {"a directory", [](const QString& path) { QDir().mkpath(path + "/inside"); }, "Cannot open",
        std::nullopt},
@@ -431,22 +433,30 @@ TEST_F(RecoveryKeeperTest, AKeptFileThatCannotBeReadIsSetAsideAndTheTabKeepsAgai
        [](const QString& path) {
          QFile file(path);
          ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-         ASSERT_TRUE(file.resize(70 * 1024 * 1024));  // sparse: nothing is written
+         ASSERT_TRUE(file.resize(k70Mi));  // sparse: nothing is written
        },
-       "Text exceeds memo capacity.", 70 * 1024 * 1024},
+       "Text exceeds memo capacity.", k70Mi},
+      // Under the capacity on disk, over it as text (each lone LF becomes CR LF): found only when
+      // the file is read, while the other history comes in.
+      {"33 Mi line feeds, 66 Mi characters",
+       [](const QString& path) { WriteBytes(path, QByteArray(k33Mi, '\n')); },
+       "Text exceeds memo capacity.", k33Mi},
   };
+  const QByteArray other = "other\r\n";
   for (const Case& c : cases) {
     QDir(folder_).removeRecursively();
     QDir().mkpath(folder_);
     c.make(Kept("Memo1.txt"));
+    Prepare(QStringLiteral("Memo2.txt"), other);
     errors_.clear();
     QString aside;
     {
       Window window;
       const RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
       EXPECT_EQ(window.Memo1->Text(), "\r\n") << c.name;
+      EXPECT_EQ(window.Memo2->Text(), "other\r\n") << c.name;
       QStringList files = KeptFiles();
-      ASSERT_EQ(files.size(), 1) << c.name;
+      ASSERT_EQ(files.size(), 2) << c.name;
       aside = files[0];
       EXPECT_TRUE(
           QRegularExpression("^Memo1\\.txt\\.unreadable-\\d{8}-\\d{6}$").match(aside).hasMatch())
@@ -460,12 +470,13 @@ TEST_F(RecoveryKeeperTest, AKeptFileThatCannotBeReadIsSetAsideAndTheTabKeepsAgai
           << errors_[0].toStdString();
       window.AppendResult(window.Memo1);
     }
-    // Set aside with what it held, and the tab kept again.
+    // Set aside with what it held, and the tab kept again; the other history untouched.
     const QFileInfo setAside(Kept(aside));
     EXPECT_EQ(setAside.isDir(), !c.size) << c.name;
     EXPECT_EQ(setAside.isFile() ? std::optional(setAside.size()) : std::nullopt, c.size) << c.name;
     EXPECT_TRUE(QFileInfo::exists(Kept(aside + "/inside")) == !c.size) << c.name;
     EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), "\r\n" + kResultBytes + "\r\n\r\n") << c.name;
+    EXPECT_EQ(ReadBytes(Kept("Memo2.txt")), other) << c.name;
     EXPECT_EQ(errors_.size(), 1) << c.name;
   }
 }
@@ -519,6 +530,112 @@ TEST_F(RecoveryKeeperTest, AnUndoneClearIsKeptAndARestoredHistoryIsNoEditToUndo)
   QTest::keyClick(window.Memo1, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(window.Memo1->Text(), "\r\n" + QString::fromUtf8(kResult) + "\r\n\r\n");
   EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// A history of `results` lines of 18 bytes: 4,000 come in over several parts, 200,000 (3.6 MB)
+// over many slices.
+QByteArray LongHistoryBytes(int results = 4000) {
+  QByteArray bytes;
+  for (int i = 0; i < results; ++i) bytes += kResultBytes + "\r\n";
+  return bytes;
+}
+QString LongHistoryText(int results = 4000) {
+  QString text;
+  for (int i = 0; i < results; ++i) text += QString::fromUtf8(kResult) + "\r\n";
+  return text;
+}
+
+// Whatever touches a log whose history is still coming finds it whole, and what it does lands
+// after it: before the event loop has put in anything, and after it has put in some. The keeper
+// then keeps the whole history with the change.
+TEST_F(RecoveryKeeperTest, AHistoryStillComingIsWholeBeforeAnythingTouchesIt) {
+  const QString kept = LongHistoryText();
+  const QByteArray keptBytes = LongHistoryBytes();
+  WriteBytes(PathOf("opened.txt"), "opened\n");
+  struct Case {
+    const char* name;
+    std::function<void(HistoryLog* log)> act;
+    QString text;
+    QByteArray bytes;  // of the kept file after the close
+  };
+  const auto undo = [](HistoryLog* log) { QTest::keyClick(log, Qt::Key_Z, Qt::ControlModifier); };
+  const Case cases[] = {
+      {"a calculation", [](HistoryLog* log) { Window::AppendResult(log); },
+       kept + QString::fromUtf8(kResult) + "\r\n\r\n", keptBytes + kResultBytes + "\r\n\r\n"},
+      {"Open", [this](HistoryLog* log) { log->LoadFromFile(PathOf("opened.txt")); }, "opened\r\n",
+       "opened\r\n"},
+      {"Open, undone",
+       [&](HistoryLog* log) {
+         log->LoadFromFile(PathOf("opened.txt"));
+         undo(log);
+         undo(log);  // the history itself is no step to undo
+       },
+       kept, keptBytes},
+      {"Clear", [](HistoryLog* log) { log->Clear(); }, "", ""},
+      {"Clear, undone",
+       [&](HistoryLog* log) {
+         log->Clear();
+         undo(log);
+         undo(log);
+       },
+       kept, keptBytes},
+      {"an undo", undo, kept, keptBytes},
+      {"a key typed at the caret", [](HistoryLog* log) { QTest::keyClicks(log, "x"); }, kept + "x",
+       keptBytes + "x"},
+  };
+  for (const bool someCameIn : {false, true}) {
+    for (const Case& c : cases) {
+      const std::string name = std::string(c.name) + (someCameIn ? ", some came in" : "");
+      Prepare(QStringLiteral("Memo1.txt"), keptBytes);
+      {
+        Window window;
+        window.widget.show();
+        const RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
+        EXPECT_FALSE(window.Memo1->IsWhole()) << name;
+        if (someCameIn) QCoreApplication::processEvents();
+        c.act(window.Memo1);
+        EXPECT_TRUE(window.Memo1->IsWhole()) << name;
+        EXPECT_EQ(window.Memo1->Text(), c.text) << name;
+      }
+      EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), c.bytes) << name;
+    }
+  }
+  EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// A close, or a kill, while histories are still coming in: their files stay byte for byte as
+// they were (and come back whole at the next start); a history that had come in whole is kept
+// as before.
+TEST_F(RecoveryKeeperTest, ACloseOrAKillWhileHistoriesComeLeavesTheKeptFilesAsTheyWere) {
+  constexpr int kResults = 200000;
+  const QByteArray longBytes = LongHistoryBytes(kResults);
+  const QByteArray bareBreaks = "a\rb\nc\r\n";  // as written by hand: kept as it is until a change
+  Prepare(QStringLiteral("Memo1.txt"), longBytes);
+  Prepare(QStringLiteral("Memo2.txt"), bareBreaks);
+  {
+    Window window;
+    window.widget.show();
+    const RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), longBytes);
+  EXPECT_EQ(ReadBytes(Kept("Memo2.txt")), bareBreaks);
+  EXPECT_EQ(KeptFiles(), QStringList({"Memo1.txt", "Memo2.txt"}));
+
+  QProcess child;
+  StartChild(child, "restore-then-run");
+  QByteArray output;
+  ASSERT_TRUE(WaitUntilSaid(child, "restoring", output)) << output.toStdString();
+  child.kill();
+  ASSERT_TRUE(child.waitForFinished());
+  ASSERT_EQ(child.exitStatus(), QProcess::CrashExit);
+  EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), longBytes);
+  EXPECT_EQ(ReadBytes(Kept("Memo2.txt")), bareBreaks);
+  EXPECT_EQ(KeptFiles(), QStringList({"Memo1.txt", "Memo2.txt"}));
+  Window window;
+  const RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
+  EXPECT_EQ(window.Memo1->Text(), LongHistoryText(kResults));
+  EXPECT_EQ(window.Memo2->Text(), "a\r\nb\r\nc\r\n");
 }
 
 TEST_F(RecoveryKeeperTest, AFreshStartLeavesTheKeptFilesUntilTheFirstChange) {
@@ -589,6 +706,13 @@ TEST(RecoveryChild, DISABLED_Run) {
   }
   std::optional<Window> window(std::in_place);
   std::optional<RecoveryKeeper> keeper(std::in_place, &window->widget, program, Start::Restore);
+  if (mode == "restore-then-run") {
+    window->widget.show();
+    QCoreApplication::processEvents();  // the first slice
+    Say("restoring");
+    QTimer::singleShot(60000, [] { std::_Exit(1); });
+    common::Application::exec();  // until the parent kills it
+  }
   if (mode == "append-then-wait") {
     window->AppendResult(window->Memo1);
     Say("appended");
