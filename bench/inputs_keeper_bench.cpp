@@ -1,8 +1,9 @@
 // What keeping the inputs costs at the two moments it happens: gathering every input of a main
 // window into the kept text and writing it atomically (at the close), and reading that file and
 // putting the inputs back into a window (at start, before it is shown). The goal is that neither
-// is felt beside the start and close of the window itself (under 5 ms). For comparison, the build
-// of the window the inputs go into. Runs on any Qt platform; without a display set
+// is felt beside the start and close of the window itself (under 5 ms of processor time; the
+// write's flush to the disk comes on top). For comparison, the build of the window the inputs go
+// into. Runs on any Qt platform; without a display set
 // QT_QPA_PLATFORM=offscreen.
 #include <benchmark/benchmark.h>
 
@@ -47,9 +48,10 @@ void BM_RestoreAtStart(benchmark::State& state) {
     state.PauseTiming();
     auto window = std::make_unique<Window>();
     state.ResumeTiming();
-    const common::InputsKeeper keeper(window.get(), folder.path(), true);
+    auto keeper = std::make_unique<common::InputsKeeper>(window.get(), folder.path(), true);
     state.PauseTiming();
-    window.reset();  // with its keeper's write, not measured here
+    keeper.reset();  // with its write at the close, measured above
+    window.reset();
     state.ResumeTiming();
   }
 }
@@ -64,9 +66,10 @@ void BM_BuildTheWindow(benchmark::State& state) {
 
 BENCHMARK(BM_WriteAtClose<slantcalc::TForm1>)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WriteAtClose<rebarcalc::TForm1>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RestoreAtStart<slantcalc::TForm1>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RestoreAtStart<rebarcalc::TForm1>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BuildTheWindow<slantcalc::TForm1>)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BuildTheWindow<rebarcalc::TForm1>)->Unit(benchmark::kMicrosecond);
+// Each iteration builds a window outside the measured time: a fixed count keeps the run short.
+BENCHMARK(BM_RestoreAtStart<slantcalc::TForm1>)->Unit(benchmark::kMicrosecond)->Iterations(100);
+BENCHMARK(BM_RestoreAtStart<rebarcalc::TForm1>)->Unit(benchmark::kMicrosecond)->Iterations(100);
+BENCHMARK(BM_BuildTheWindow<slantcalc::TForm1>)->Unit(benchmark::kMicrosecond)->Iterations(100);
+BENCHMARK(BM_BuildTheWindow<rebarcalc::TForm1>)->Unit(benchmark::kMicrosecond)->Iterations(100);
 
 }  // namespace
