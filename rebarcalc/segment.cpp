@@ -9,6 +9,24 @@ namespace rebarcalc {
 
 using common::Ext;
 
+namespace {
+
+// The entry of `line`. A diameter missing from the catalogue is weighed as 0, so the entry says
+// so right after its line: a typo must not pass for a mass.
+std::vector<std::string> EntryOf(std::string line, double diameter,
+                                 std::initializer_list<std::string_view> texts) {
+  std::vector<std::string> entry = common::OneLineEntry(std::move(line), texts);
+  if (!FindRebar(diameter)) {
+    entry.insert(entry.begin() + 1, std::string(common::kWarning)
+                                        .append("диаметра ")
+                                        .append(common::ShortestNumber(diameter))
+                                        .append(" мм нет в сортаменте, масса принята 0"));
+  }
+  return entry;
+}
+
+}  // namespace
+
 std::string SegmentCount(std::string_view segmentLength, std::string_view pitch,
                          std::string_view diameter, std::string_view pieceLength, SegmentMode mode,
                          const common::Separators& separators, common::CalculationTrace* trace) {
@@ -71,7 +89,7 @@ std::string SegmentCount(std::string_view segmentLength, std::string_view pitch,
                            .append(" кг");
     if (trace) {
       trace->EndStep({common::SheetText::Printed(total, 2), " кг"});
-      trace->SetResult(common::OneLineEntry(line, {segmentLength, pitch, diameter, pieceLength}));
+      trace->SetResult(EntryOf(line, d, {segmentLength, pitch, diameter, pieceLength}));
     }
     return line;
   });
@@ -81,9 +99,10 @@ std::vector<std::string> SegmentCountEntry(std::string_view segmentLength, std::
                                            std::string_view diameter, std::string_view pieceLength,
                                            SegmentMode mode, const common::Separators& separators,
                                            common::CalculationTrace* trace) {
-  return common::OneLineEntry(
-      SegmentCount(segmentLength, pitch, diameter, pieceLength, mode, separators, trace),
-      {segmentLength, pitch, diameter, pieceLength});
+  std::string line =
+      SegmentCount(segmentLength, pitch, diameter, pieceLength, mode, separators, trace);
+  return EntryOf(std::move(line), common::ReadNumber(diameter),
+                 {segmentLength, pitch, diameter, pieceLength});
 }
 
 }  // namespace rebarcalc

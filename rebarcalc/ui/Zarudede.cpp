@@ -4,8 +4,10 @@
 #include <QTabBar>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "common/ui/controls.h"
+#include "common/ui/enter_calculates.h"
 #include "common/ui/history_actions.h"
 
 namespace rebarcalc {
@@ -57,6 +59,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   CreateSectionAreaTab();
   FitCaptions(PageControl1);
   PageControl1->setCurrentIndex(0);
+
+  // The tabs with a history; the cover tab's buttons each compute a box of their own.
+  const std::pair<QWidget*, QPushButton*> calculators[] = {
+      {TabSheet1, Button3}, {TabSheet2, Button7}, {TabSheet3, Button11}, {TabSheet5, Button17}};
+  for (const auto& [page, calculate] : calculators)
+    common::EnterCalculates::Attach(page, calculate);
 
   Sheet = new common::CalculationSheet(this, PageControl1,
                                        [this](int index) { return SheetOf(index); });

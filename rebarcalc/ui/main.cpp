@@ -1,10 +1,12 @@
 // The rebar calculator: one window with five calculator tabs. Closing it ends the program; the
-// histories are kept on disk and come back at the next start ("--fresh" starts with empty ones).
+// histories and the inputs are kept on disk and come back at the next start ("--fresh" starts
+// with empty histories and the design's inputs).
 #include <QRect>
 #include <QScreen>
 
 #include "common/ui/application.h"
 #include "common/ui/command_line.h"
+#include "common/ui/inputs_keeper.h"
 #include "common/ui/recovery_keeper.h"
 #include "common/ui/screen_placement.h"
 #include "rebarcalc/ui/Zarudede.h"
@@ -15,6 +17,9 @@ int main(int argc, char* argv[]) {
 
   rebarcalc::TForm1 Form1;
   const common::RecoveryKeeper keeper(&Form1, QStringLiteral("rebarcalc"), commandLine.histories);
+  // The inputs of the last close, beside the histories; a fresh start begins from the design's.
+  const common::InputsKeeper inputs(
+      &Form1, keeper.Folder(), commandLine.histories == common::RecoveryKeeper::Start::Restore);
   // The window opens in the middle of the screen.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame(QPoint(), Form1.size());

@@ -144,6 +144,10 @@ class TForm1 : public QWidget {
   void otkrut6();
   void cpravka1();
 
+ protected:
+  // The window may be enlarged; the histories take the room (see the constructor).
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   // Adds one page to PageControl1, in its own type size.
   QWidget* AddPage(const char* name, const QString& caption, int fontPixels);

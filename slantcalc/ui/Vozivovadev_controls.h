@@ -52,5 +52,8 @@ QPushButton* MakeTabButton(QGroupBox* group, const char* name, const QString& te
 // The "История вычислений" group of a tab, and the history log inside it.
 QGroupBox* MakeHistoryGroup(QWidget* page, const char* name);
 common::HistoryLog* MakeHistoryLog(QGroupBox* group, const char* name);
+// The history group and its log as designed, grown by `extra` to the right and downwards: in a
+// window enlarged by that much the history takes the room, every other control keeps its place.
+void GrowHistory(common::HistoryLog* log, const QSize& extra);
 
 }  // namespace slantcalc

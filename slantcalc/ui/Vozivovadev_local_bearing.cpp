@@ -2,7 +2,6 @@
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"
 #include "common/ui/number_field.h"
-#include "common/ui/screen_placement.h"
 #include "slantcalc/calculations.h"
 #include "slantcalc/ui/Unit2.h"
 #include "slantcalc/ui/Vozivovadev.h"
@@ -83,7 +82,7 @@ void TForm1::otkrut6() {
 }
 
 void TForm1::cpravka1() {
-  common::ShowOnScreen(*Form2);
+  Form2->ShowFitted();
   Form2->raise();
   Form2->activateWindow();
 }

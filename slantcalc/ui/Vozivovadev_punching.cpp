@@ -5,6 +5,7 @@
 #include "slantcalc/calculations.h"
 #include "slantcalc/ui/Vozivovadev.h"
 #include "slantcalc/ui/Vozivovadev_controls.h"
+#include "slantcalc/ui/unpicked_classes.h"
 
 namespace slantcalc {
 
@@ -61,7 +62,7 @@ std::vector<std::string> TForm1::CalculatePunching(common::CalculationTrace* tra
 }
 
 void TForm1::prodavlivanie() {
-  Memo5->AppendLines(CalculatePunching());
+  NamingUnpickedClasses(ComboBox6, ComboBox7, [this] { Memo5->AppendLines(CalculatePunching()); });
 }
 
 void TForm1::othistit5() {

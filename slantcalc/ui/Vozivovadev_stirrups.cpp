@@ -5,6 +5,7 @@
 #include "slantcalc/calculations.h"
 #include "slantcalc/ui/Vozivovadev.h"
 #include "slantcalc/ui/Vozivovadev_controls.h"
+#include "slantcalc/ui/unpicked_classes.h"
 
 namespace slantcalc {
 
@@ -71,7 +72,7 @@ std::vector<std::string> TForm1::CalculateStirrups(common::CalculationTrace* tra
 }
 
 void TForm1::shitat() {
-  Memo1->AppendLines(CalculateStirrups());
+  NamingUnpickedClasses(ComboBox1, ComboBox2, [this] { Memo1->AppendLines(CalculateStirrups()); });
 }
 
 void TForm1::prSech() {

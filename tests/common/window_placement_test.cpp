@@ -4,13 +4,19 @@
 // where every designed position stays as it is.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
+#include <QTest>
 #include <QWidget>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "common/ui/calculation_sheet.h"
 #include "common/ui/error_box.h"
 #include "common/ui/screen_placement.h"
 #include "rebarcalc/ui/Zarudede.h"
@@ -104,17 +110,97 @@ TEST_F(WindowPlacementTest, MainWindowsAndTheReferenceWindowLieOnTheScreen) {
   slant.findChild<QPushButton*>("Button25")->click();  // the reference figure
   slantcalc::TForm2& reference = *slant.ReferenceWindow();
   ASSERT_TRUE(reference.isVisible());
+  EXPECT_TRUE(Area().contains(reference.frameGeometry()))
+      << reference.frameGeometry().width() << "x" << reference.frameGeometry().height();
   if (DoubleScale()) {
-    EXPECT_EQ(reference.pos(), QPoint(0, 0));  // larger than the area
+    // The designed 800 x 646 does not fit 600 pixels less the frame: the figure is scaled down
+    // whole, in its proportions, with «ОК» under it.
+    EXPECT_LT(reference.Image1->height(), 600);
+    EXPECT_EQ(reference.Image1->pixmap().size(), reference.Image1->size());
+    EXPECT_EQ(reference.Image1->width() * 3 / 4, reference.Image1->height());
+    EXPECT_GT(reference.Button1->geometry().top(), reference.Image1->geometry().bottom());
+    EXPECT_TRUE(reference.rect().contains(reference.Button1->geometry()));
   } else {
     EXPECT_EQ(reference.pos(), QPoint(275, 170));
-    EXPECT_TRUE(Area().contains(reference.frameGeometry()));
+    EXPECT_EQ(reference.size(), QSize(800, 646));
+    EXPECT_EQ(reference.Image1->geometry(), QRect(0, 0, 800, 600));
+    EXPECT_EQ(reference.Button1->geometry(), QRect(336, 608, 113, 33));
   }
+  QTest::keyClick(&reference, Qt::Key_Escape);
+  EXPECT_FALSE(reference.isVisible()) << "Esc closes the reference window";
+  EXPECT_TRUE(slant.isVisible());
 
   rebarcalc::TForm1 rebar;
   rebar.move(700, 500);
   common::ShowOnScreen(rebar);
   EXPECT_TRUE(Area().contains(rebar.frameGeometry()));
+}
+
+// The sheet opens beside the main window where the area has room for it: to the right of slantcalc
+// at its designed place, to the left of rebarcalc near the right edge, below a window as wide as
+// the screen. Over the window only where there is no room (beside the main windows at 200 %).
+// Esc or «Закрыть» closes it.
+TEST_F(WindowPlacementTest, TheSheetOpensBesideTheMainWindowAndClosesByEsc) {
+  enum Side { Right, Left, Below, Over };
+  slantcalc::TForm1 slant;
+  rebarcalc::TForm1 rebar;
+  rebar.move(1000, 300);
+  QWidget wide;
+  wide.setWindowTitle(QStringLiteral("Широкое окно"));
+  wide.resize(1300, 300);
+  wide.move(150, 0);
+  auto* tabs = new QTabWidget(&wide);
+  tabs->addTab(new QWidget, QStringLiteral("Вкладка"));
+  auto* wideSheet = new common::CalculationSheet(
+      &wide, tabs, [](int) { return std::vector<std::string>{"Шаг"}; });
+  const struct {
+    const char* name;
+    QWidget* window;
+    common::CalculationSheet* sheet;
+    Side onSmall;
+    Side onLarge;
+  } cases[] = {
+      {"slantcalc", &slant, slant.Sheet, Over, Right},
+      {"rebarcalc near the right edge", &rebar, rebar.Sheet, Over, Left},
+      {"a window as wide as the screen", &wide, wideSheet, Below, Below},
+  };
+  for (const auto& c : cases) {
+    common::ShowOnScreen(*c.window);
+    c.sheet->ShowAction()->trigger();
+    ASSERT_TRUE(c.sheet->isVisible()) << c.name;
+    const QRect main = c.window->frameGeometry();
+    const QRect sheet = c.sheet->frameGeometry();
+    EXPECT_TRUE(Area().contains(sheet)) << c.name;
+    const Side side = DoubleScale() ? c.onSmall : c.onLarge;
+    switch (side) {
+      case Right:
+        EXPECT_EQ(sheet.left(), main.right() + 1) << c.name;
+        EXPECT_EQ(sheet.top(), main.top()) << c.name;
+        break;
+      case Left:
+        EXPECT_EQ(sheet.right(), main.left() - 1) << c.name;
+        EXPECT_EQ(sheet.top(), main.top()) << c.name;
+        break;
+      case Below:
+        EXPECT_EQ(sheet.top(), main.bottom() + 1) << c.name;
+        EXPECT_EQ(sheet.left(), main.left()) << c.name;
+        break;
+      case Over:
+        EXPECT_TRUE(sheet.intersects(main)) << c.name;
+        break;
+    }
+    if (side != Over) {
+      EXPECT_FALSE(sheet.intersects(main)) << c.name;
+      EXPECT_GE(c.sheet->width(), 360) << c.name;
+      EXPECT_GE(c.sheet->height(), 240) << c.name;
+    }
+    QTest::keyClick(c.sheet->findChild<QWidget*>("SheetText"), Qt::Key_Escape);
+    EXPECT_FALSE(c.sheet->isVisible()) << c.name << ": Esc closes the sheet";
+    c.sheet->ShowAction()->trigger();
+    c.sheet->findChild<QPushButton*>("CloseSheet")->click();
+    EXPECT_FALSE(c.sheet->isVisible()) << c.name << ": «Закрыть» closes it";
+    EXPECT_TRUE(c.window->isVisible()) << c.name;
+  }
 }
 
 // The error box is placed by the toolkit over the active window, and kept on its screen.
