@@ -261,13 +261,18 @@ void HistoryLog::SaveToFile(const QString& path) const {
   SaveRawText(document()->toRawText(), path);
 }
 
-void HistoryLog::LoadFromFile(const QString& path) {
+QString ReadHistoryFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     throw FileFailure("Cannot open file", path, file.errorString());
   }
-  const QString text = HistoryTextOf(ReadAtMost(file, kCapacity));
-  if (text.size() > kCapacity) throw CapacityExceeded();
+  const QString text = HistoryTextOf(ReadAtMost(file, HistoryLog::kCapacity));
+  if (text.size() > HistoryLog::kCapacity) throw CapacityExceeded();
+  return text;
+}
+
+void HistoryLog::LoadFromFile(const QString& path) {
+  const QString text = ReadHistoryFile(path);
   if (text == Text()) return;
   ReplaceText(text);
   moveCursor(QTextCursor::Start);

@@ -34,6 +34,9 @@ bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice
 // way SaveToFile does. It touches no widget, so it may run on any thread.
 void SaveRawText(const QString& rawText, const QString& path);
 
+// A history file's text as Open puts it into a log (see LoadFromFile); throws FileError.
+QString ReadHistoryFile(const QString& path);
+
 class HistoryLog : public QPlainTextEdit {
   Q_OBJECT
 
