@@ -168,7 +168,7 @@ std::string Row::Number(const char* column, std::string_view empty) {
   return text;
 }
 
-std::string Row::Pick(const char* column, std::initializer_list<std::string_view> items) {
+std::string Row::Pick(const char* column, std::span<const std::string_view> items) {
   const std::string_view cell = Trimmed(Required(column));
   taken_.push_back({column, std::string(cell), false});
   if (cell.empty() || std::find(items.begin(), items.end(), cell) != items.end()) {

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <istream>
 #include <ostream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,7 @@ class Row {
   // An input field's text: the cell with its decimal commas as points; `empty` for an empty cell.
   std::string Number(const char* column, std::string_view empty = {});
   // The item of a list of classes, or an empty text (nothing picked) for an empty cell.
-  std::string Pick(const char* column, std::initializer_list<std::string_view> items);
+  std::string Pick(const char* column, std::span<const std::string_view> items);
   // The index of the cell's option; 0, the window's own start, for an empty cell or no column.
   int Choice(const char* column, std::initializer_list<std::string_view> options);
 

@@ -9,10 +9,6 @@ using common::CalculationTrace;
 using common::Separators;
 using common::batch::Row;
 
-// The items of the windows' class lists.
-const std::initializer_list<std::string_view> kConcreteClasses{"15", "20", "25", "30", "35", "40"};
-const std::initializer_list<std::string_view> kRebarClasses{"240", "300", "400"};
-
 constexpr char kConcrete[] = "класс бетона";
 constexpr char kRebar[] = "класс арматуры";
 
@@ -28,8 +24,8 @@ const char* AreaOrForceColumn(SectionMode mode) {
 
 std::vector<std::string> Stirrups(Row& row, const Separators& separators, CalculationTrace* trace) {
   const SectionMode mode = ModeOf(row);
-  const std::string concrete = row.Pick(kConcrete, kConcreteClasses);
-  const std::string rebar = row.Pick(kRebar, kRebarClasses);
+  const std::string concrete = row.Pick(kConcrete, kConcreteClassItems);
+  const std::string rebar = row.Pick(kRebar, kRebarClassItems);
   const std::string s = row.Number("s");
   const std::string given = row.Number(AreaOrForceColumn(mode));
   const std::string b = row.Number("b");
@@ -40,7 +36,7 @@ std::vector<std::string> Stirrups(Row& row, const Separators& separators, Calcul
 std::vector<std::string> BentUpBars(Row& row, const Separators& separators,
                                     CalculationTrace* trace) {
   const SectionMode mode = ModeOf(row);
-  const std::string rebar = row.Pick(kRebar, kRebarClasses);
+  const std::string rebar = row.Pick(kRebar, kRebarClassItems);
   const std::string angle = row.Number("угол");
   const std::string given = row.Number(AreaOrForceColumn(mode));
   return BentUpShear(rebar, angle, given, mode, separators, trace);
@@ -50,7 +46,7 @@ std::vector<std::string> WithoutReinforcement(Row& row, const Separators& separa
                                               CalculationTrace* trace) {
   const ElementKind kind = row.Choice("элемент", {"плита", "балка"}) == 0 ? ElementKind::SolidSlab
                                                                           : ElementKind::BeamOrRib;
-  const std::string concrete = row.Pick(kConcrete, kConcreteClasses);
+  const std::string concrete = row.Pick(kConcrete, kConcreteClassItems);
   const std::string b = row.Number("b");
   const std::string h0 = row.Number("h0");
   return ConcreteShear(concrete, b, h0, kind, separators, trace);
@@ -61,7 +57,7 @@ std::vector<std::string> PullOffTab(Row& row, const Separators& separators,
   const ReinforcementKind kind = row.Choice("арматура", {"хомуты", "отгибы"}) == 0
                                      ? ReinforcementKind::Stirrups
                                      : ReinforcementKind::BentUpBars;
-  const std::string rebar = row.Pick(kRebar, kRebarClasses);
+  const std::string rebar = row.Pick(kRebar, kRebarClassItems);
   const std::string n = row.Number("N");
   // Stirrups are vertical: the angle is read for bent-up bars only.
   const std::string angle = kind == ReinforcementKind::BentUpBars ? row.Number("угол") : "";
@@ -70,8 +66,8 @@ std::vector<std::string> PullOffTab(Row& row, const Separators& separators,
 
 std::vector<std::string> PunchingTab(Row& row, const Separators& separators,
                                      CalculationTrace* trace) {
-  const std::string concrete = row.Pick(kConcrete, kConcreteClasses);
-  const std::string rebar = row.Pick(kRebar, kRebarClasses);
+  const std::string concrete = row.Pick(kConcrete, kConcreteClassItems);
+  const std::string rebar = row.Pick(kRebar, kRebarClassItems);
   const std::string f = row.Number("F");
   const std::string um = row.Number("um");
   const std::string h0 = row.Number("h0");
@@ -83,7 +79,7 @@ std::vector<std::string> LocalBearingTab(Row& row, const Separators& separators,
   const LoadKind kind = row.Choice("нагрузка", {"неравномерная", "равномерная"}) == 0
                             ? LoadKind::NonUniform
                             : LoadKind::Uniform;
-  const std::string concrete = row.Pick(kConcrete, kConcreteClasses);
+  const std::string concrete = row.Pick(kConcrete, kConcreteClassItems);
   const std::string a1 = row.Number("A1");
   const std::string a2 = row.Number("A2");
   const std::string n = row.Number("N");
