@@ -1,7 +1,9 @@
 // Design strengths of concrete and transverse reinforcement by class, in kgf/cm2.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string_view>
 
 #include "common/numbers.h"
 
@@ -11,6 +13,11 @@ namespace slantcalc {
 std::optional<double> FindRbt(double concreteClass);  // concrete tensile strength
 std::optional<double> FindRsw(double rebarClass);     // transverse reinforcement
 std::optional<double> FindRb(double concreteClass);   // concrete compressive strength
+
+// The classes the windows' lists offer, as their items read.
+inline constexpr std::array<std::string_view, 6> kConcreteClassItems{"15", "20", "25",
+                                                                     "30", "35", "40"};
+inline constexpr std::array<std::string_view, 3> kRebarClassItems{"240", "300", "400"};
 
 // What the user is told when a calculation needs a class that is not picked.
 inline constexpr char kNoConcreteClass[] = "Не выбран класс бетона";

@@ -291,11 +291,15 @@ void HistoryLog::SaveToFile(const QString& path) const {
   SaveRawText(document()->toRawText(), path);
 }
 
-void HistoryLog::LoadFromFile(const QString& path) {
-  MakeWhole();
+QString ReadHistoryText(const QString& path) {
   QFile file(path);
   OpenHistoryFile(file);
-  const QString text = HistoryTextOf(ReadHistoryFile(file));
+  return HistoryTextOf(ReadHistoryFile(file));
+}
+
+void HistoryLog::LoadFromFile(const QString& path) {
+  MakeWhole();
+  const QString text = ReadHistoryText(path);
   if (text == Text()) return;
   ReplaceText(text);
   moveCursor(QTextCursor::Start);

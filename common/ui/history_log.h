@@ -46,6 +46,8 @@ void SaveRawText(const QString& rawText, const QString& path);
 void OpenHistoryFile(QFile& file);
 QByteArray ReadHistoryFile(QFile& file);
 QString HistoryTextOf(QByteArrayView bytes);
+// A history file's text as Open puts it into a log (see LoadFromFile); throws FileError.
+QString ReadHistoryText(const QString& path);
 
 class HistoryLog : public QPlainTextEdit {
   Q_OBJECT

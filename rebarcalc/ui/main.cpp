@@ -5,13 +5,18 @@
 #include <QScreen>
 
 #include "common/ui/application.h"
+#include "common/ui/batch_command.h"
 #include "common/ui/command_line.h"
 #include "common/ui/inputs_keeper.h"
 #include "common/ui/recovery_keeper.h"
 #include "common/ui/screen_placement.h"
+#include "rebarcalc/batch.h"
 #include "rebarcalc/ui/Zarudede.h"
 
 int main(int argc, char* argv[]) {
+  // A batch run needs no window and no display.
+  if (common::AsksForBatch(argc, argv))
+    return common::RunBatch(argc, argv, rebarcalc::BatchProgram());
   common::Application application(argc, argv, QStringLiteral(":/rebarcalc.png"));
   const common::CommandLine commandLine = common::ReadCommandLine(common::Application::arguments());
 

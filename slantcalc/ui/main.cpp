@@ -3,13 +3,18 @@
 // kept on disk and come back at the next start ("--fresh" starts with empty histories and the
 // design's inputs).
 #include "common/ui/application.h"
+#include "common/ui/batch_command.h"
 #include "common/ui/command_line.h"
 #include "common/ui/inputs_keeper.h"
 #include "common/ui/recovery_keeper.h"
 #include "common/ui/screen_placement.h"
+#include "slantcalc/batch.h"
 #include "slantcalc/ui/Vozivovadev.h"
 
 int main(int argc, char* argv[]) {
+  // A batch run needs no window and no display.
+  if (common::AsksForBatch(argc, argv))
+    return common::RunBatch(argc, argv, slantcalc::BatchProgram());
   // The icon and the figure are built into a static library; register them before the
   // application object takes the icon.
   Q_INIT_RESOURCE(slantcalc);
