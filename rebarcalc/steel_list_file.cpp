@@ -8,7 +8,7 @@
 namespace rebarcalc {
 namespace {
 
-constexpr std::array<const char*, kPositionFieldCount> kHeading = {
+const std::array<std::string, kPositionFieldCount> kHeading = {
     "Элемент", "Поз.", "Класс", "Диаметр, мм", "Длина, мм", "Кол., шт"};
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -30,8 +30,8 @@ void AppendUtf8(std::string& text, char32_t c) {
   }
 }
 
-// Decodes well-formed UTF-8 into `units`; false at the first byte that is not.
-bool DecodeUtf8(std::string_view bytes, std::u16string* units) {
+// Whether every byte is part of a well-formed UTF-8 character.
+bool IsUtf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
     const auto lead = static_cast<unsigned char>(bytes[i]);
     const int more = lead < 0x80         ? 0
@@ -48,14 +48,6 @@ bool DecodeUtf8(std::string_view bytes, std::u16string* units) {
     }
     static constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
     if (c < kLeast[more] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-    if (units != nullptr) {
-      if (c >= 0x10000) {
-        units->push_back(static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10)));
-        units->push_back(static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF)));
-      } else {
-        units->push_back(static_cast<char16_t>(c));
-      }
-    }
     i += more + 1;
   }
   return true;
@@ -67,7 +59,7 @@ std::string FileText(std::string_view bytes) {
   if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
     return std::string(bytes.substr(kByteOrderMark.size()));
   }
-  if (DecodeUtf8(bytes, nullptr)) return std::string(bytes);
+  if (IsUtf8(bytes)) return std::string(bytes);
   std::string text;
   text.reserve(bytes.size() * 2);
   for (const char byte : bytes) {
@@ -195,16 +187,11 @@ void AppendRow(std::string& text, const Fields& fields, char separator) {
 
 }  // namespace
 
-std::string PositionListBytes(const std::vector<PositionText>& positions) {
+std::string PositionListText(const std::vector<PositionText>& positions) {
   std::string text;
-  AppendRow(text,
-            std::array<std::string, kPositionFieldCount>{kHeading[0], kHeading[1], kHeading[2],
-                                                         kHeading[3], kHeading[4], kHeading[5]},
-            ';');
+  AppendRow(text, kHeading, ';');
   for (const PositionText& position : positions) AppendRow(text, position.cells, ';');
-  std::u16string units;
-  DecodeUtf8(text, &units);
-  return common::cp1251::Encode(units);
+  return text;
 }
 
 std::vector<PositionText> ReadPositionList(std::string_view bytes) {

@@ -23,8 +23,9 @@ class NotAPositionList : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The file's bytes: Windows-1251, CR LF, the heading row first.
-std::string PositionListBytes(const std::vector<PositionText>& positions);
+// The file's text, the heading row first, CR LF after every row; UTF-8, which the file holds in
+// Windows-1251 as a history file holds its text.
+std::string PositionListText(const std::vector<PositionText>& positions);
 
 // The positions of a file's bytes. Throws NotAPositionList for an empty or binary file and for
 // one whose first row is not the heading.

@@ -8,6 +8,7 @@
 #include "common/ui/recovery_keeper.h"
 #include "common/ui/screen_placement.h"
 #include "rebarcalc/ui/Zarudede.h"
+#include "rebarcalc/ui/steel_schedule_window.h"
 
 int main(int argc, char* argv[]) {
   common::Application application(argc, argv, QStringLiteral(":/rebarcalc.png"));
@@ -15,6 +16,8 @@ int main(int argc, char* argv[]) {
 
   rebarcalc::TForm1 Form1;
   const common::RecoveryKeeper keeper(&Form1, QStringLiteral("rebarcalc"), commandLine.histories);
+  if (!keeper.Folder().isEmpty())
+    Form1.SteelSchedule->KeepIn(keeper.Folder(), commandLine.histories);
   // The window opens in the middle of the screen.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame(QPoint(), Form1.size());

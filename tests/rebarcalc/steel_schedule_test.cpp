@@ -219,17 +219,18 @@ TEST(SteelTables, MassesAreTheSingleCountTabs) {
   }
 }
 
-// Windows-1251 bytes of «Б-1;1;А500С;12;1000;2» under the heading.
+// The Windows-1251 bytes of «Б-1;1;А500С;12;1000;2» under the heading, as saved.
 const std::string kListFile =
     "\xdd\xeb\xe5\xec\xe5\xed\xf2;\xcf\xee\xe7.;\xca\xeb\xe0\xf1\xf1;\xc4\xe8\xe0\xec\xe5\xf2\xf0, "
     "\xec\xec;\xc4\xeb\xe8\xed\xe0, \xec\xec;\xca\xee\xeb., \xf8\xf2\r\n"
     "\xc1-1;1;\xc0\x35\x30\x30\xd1;12;1000;2\r\n";
 
-TEST(SteelListFile, SavesWindows1251WithCrLfAndAHeading) {
-  EXPECT_EQ(PositionListBytes({P("Б-1", "1", "А500С", "12", "1000", "2")}), kListFile);
+TEST(SteelListFile, SavesAHeadingAndCrLf) {
+  EXPECT_EQ(PositionListText({P("Б-1", "1", "А500С", "12", "1000", "2")}),
+            "Элемент;Поз.;Класс;Диаметр, мм;Длина, мм;Кол., шт\r\nБ-1;1;А500С;12;1000;2\r\n");
   // A field with the separator or a quote is quoted, and reads back whole.
   const std::vector<PositionText> quoted = {P("Б;1", "1", "А\"500\"", "12,5", "1000", "2")};
-  EXPECT_EQ(ReadPositionList(PositionListBytes(quoted)), quoted);
+  EXPECT_EQ(ReadPositionList(PositionListText(quoted)), quoted);
 }
 
 TEST(SteelListFile, ReadsWindows1251AndUtf8WithOrWithoutByteOrderMark) {
