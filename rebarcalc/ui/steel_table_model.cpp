@@ -2,7 +2,10 @@
 
 #include <QBrush>
 #include <QFont>
+#include <QFontMetrics>
 #include <QTableView>
+#include <algorithm>
+#include <vector>
 
 #include "common/numbers.h"
 
@@ -71,6 +74,45 @@ void ShowSpans(QTableView* view, const TextTable& table) {
   view->clearSpans();
   for (const CellSpan& span : table.Spans()) {
     view->setSpan(span.row, span.column, span.rows, span.columns);
+  }
+  // A sample of the rows, so that a list of thousands is not measured whole after every edit.
+  constexpr int kMeasuredRows = 200;
+  std::vector<int> rows;
+  for (int row = 0; row < std::min(table.RowCount(), table.HeaderRows() + kMeasuredRows); ++row) {
+    rows.push_back(row);
+  }
+  if (table.RowCount() > static_cast<int>(rows.size())) rows.push_back(table.RowCount() - 1);
+  QFont boldFont = view->font();
+  boldFont.setBold(true);
+  const QFontMetrics plain(view->font());
+  const QFontMetrics bold(boldFont);
+  const int padding = 2 * plain.averageCharWidth();
+  std::vector<int> widths(table.ColumnCount(), 3 * plain.averageCharWidth());
+  const auto widthOf = [&](int row, int column) {
+    const std::string text = table.Cell(row, column, common::RegionalSeparators());
+    return (table.IsEmphasised(row) ? bold : plain)
+               .horizontalAdvance(QString::fromStdString(text)) +
+           padding;
+  };
+  for (int column = 0; column < table.ColumnCount(); ++column) {
+    for (const int row : rows) {
+      if (view->columnSpan(row, column) == 1)
+        widths[column] = std::max(widths[column], widthOf(row, column));
+    }
+  }
+  // A joined cell too narrow for its text widens its columns alike.
+  for (const CellSpan& span : table.Spans()) {
+    if (span.columns < 2 || span.row >= table.HeaderRows()) continue;
+    int sum = 0;
+    for (int c = span.column; c < span.column + span.columns; ++c) sum += widths[c];
+    const int missing = widthOf(span.row, span.column) - sum;
+    if (missing <= 0) continue;
+    for (int c = span.column; c < span.column + span.columns; ++c) {
+      widths[c] += (missing + span.columns - 1) / span.columns;
+    }
+  }
+  for (int column = 0; column < table.ColumnCount(); ++column) {
+    view->setColumnWidth(column, widths[column]);
   }
 }
 

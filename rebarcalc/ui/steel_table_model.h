@@ -33,7 +33,8 @@ class SteelTableModel : public QAbstractTableModel {
   QFont bold_;
 };
 
-// Joins the view's cells as the table joins them.
+// Joins the view's cells as the table joins them, and makes each column as wide as the widest of
+// its texts in the heading, the first rows and the last (where the largest totals stand).
 void ShowSpans(QTableView* view, const TextTable& table);
 
 }  // namespace rebarcalc
