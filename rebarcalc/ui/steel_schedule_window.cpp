@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeySequence>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <set>
@@ -19,6 +21,7 @@
 #include "common/ui/history_log.h"
 #include "common/ui/screen_placement.h"
 #include "common/ui/table_printer.h"
+#include "rebarcalc/catalogue.h"
 #include "rebarcalc/steel_list_file.h"
 #include "rebarcalc/ui/steel_list_keeper.h"
 
@@ -50,6 +53,46 @@ QTableView* MakeTableView(QWidget* parent, const char* name, QAbstractItemModel*
   view->setWordWrap(false);
   return view;
 }
+
+// The class and diameter cells are edited in a list that offers the known classes and the
+// catalogue's diameters and still takes any text typed.
+class PickDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    const auto field = static_cast<PositionField>(index.column());
+    if (field != PositionField::Class && field != PositionField::Diameter) {
+      return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QStringLiteral("CellPick"));
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    if (field == PositionField::Class) {
+      for (const SteelClass& steelClass : KnownSteelClasses()) list->addItem(Q(steelClass.name));
+    } else {
+      for (const double diameter : CatalogueDiameters()) list->addItem(QString::number(diameter));
+    }
+    return list;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    if (auto* list = qobject_cast<QComboBox*>(editor)) {
+      list->setEditText(index.data(Qt::EditRole).toString());
+      return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override {
+    if (auto* list = qobject_cast<QComboBox*>(editor)) {
+      model->setData(index, list->currentText(), Qt::EditRole);
+      return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+  }
+};
 
 void ThrowFileError(const QString& message) {
   throw common::FileError(message.toStdString());
@@ -84,6 +127,7 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
                                  QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed);
   PositionsView->horizontalHeader()->setStretchLastSection(true);
+  PositionsView->setItemDelegate(new PickDelegate(PositionsView));
   AddPosition = AddButton("AddPosition", QStringLiteral("Добавить"));
   DeletePositions = AddButton("DeletePositions", QStringLiteral("Удалить"));
   MoveUp = AddButton("MoveUp", QStringLiteral("Вверх"));

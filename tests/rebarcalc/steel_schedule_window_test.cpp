@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -211,6 +213,45 @@ TEST_F(SteelScheduleWindowTest, CopiesRowsTabSeparated) {
   window->CopyPositions->click();
   EXPECT_EQ(QApplication::clipboard()->text(),
             QStringLiteral("Б-1\t1\tА500С\t12\t1000\t1\r\nБ-1\t2\tА240\t8,5\t1000\t1\r\n"));
+}
+
+TEST_F(SteelScheduleWindowTest, ClassAndDiameterArePickedFromListsOrTyped) {
+  Fill({P("Б-1", "1", "А500С", "12", "1000", "1")});
+  window->show();
+  for (const auto& [field, items, typed] :
+       {std::tuple{PositionField::Class, QStringList{"А240", "А400", "А500С", "В500С"}, "Вр-1"},
+        std::tuple{PositionField::Diameter,
+                   QStringList{"3", "4", "5", "6", "7", "8", "9", "10", "12", "14", "16", "18",
+                               "20", "22", "25", "28", "32", "36", "40"},
+                   "14"}}) {
+    const QModelIndex cell = window->List->index(0, static_cast<int>(field));
+    window->PositionsView->setCurrentIndex(cell);
+    window->PositionsView->edit(cell);
+    auto* pick = window->PositionsView->findChild<QComboBox*>("CellPick");
+    ASSERT_NE(pick, nullptr);
+    QStringList shown;
+    for (int i = 0; i < pick->count(); ++i) shown += pick->itemText(i);
+    EXPECT_EQ(shown, items);
+    pick->setEditText(QString::fromUtf8(typed));
+    QAbstractItemDelegate* delegate = window->PositionsView->itemDelegate();
+    emit delegate->commitData(pick);
+    emit delegate->closeEditor(pick);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Cell(*window->List, 0, static_cast<int>(field)), QString::fromUtf8(typed));
+  }
+}
+
+TEST_F(SteelScheduleWindowTest, TablesExportForSpreadsheets) {
+  Fill({P("Б-1", "1", "А500С", "12", "1000", "10")});
+  const QString csv = folder.filePath("schedule.csv");
+  Answer(csv);
+  window->SteelTabs->setCurrentWidget(window->ScheduleView);
+  window->ExportTable->click();
+  EXPECT_TRUE(errors.empty());
+  const QByteArray bytes = ui_test::ReadBytes(csv);
+  EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF\xD0\x9C\xD0\xB0\xD1\x80\xD0\xBA\xD0\xB0"));  // «Марка»
+  // The user's decimal separator, no grouping, for a spreadsheet to read the numbers.
+  EXPECT_TRUE(bytes.endsWith(QStringLiteral("\r\nВсего;8,9;8,9;8,9\r\n").toUtf8()));
 }
 
 TEST_F(SteelScheduleWindowTest, TablesAreViewsWithTheirCellsJoined) {
