@@ -9,6 +9,15 @@ namespace rebarcalc {
 
 using common::Ext;
 
+double OneBarMass(Ext length, Ext massPerMetre) {
+  return common::Store(length / 1000 * massPerMetre);
+}
+
+// The count is used as given, a fractional one included.
+double AllBarsMass(double oneBar, Ext count) {
+  return common::Store(Ext(oneBar) * count);
+}
+
 std::string SingleCount(std::string_view diameter, std::string_view length, std::string_view count,
                         const common::Separators& separators, common::CalculationTrace* trace) {
   return common::Traced(trace, [&] {
@@ -24,14 +33,13 @@ std::string SingleCount(std::string_view diameter, std::string_view length, std:
     if (trace) {
       trace->BeginStep({"m1 = L/1000·q = ", barLength, "/1000·", massPerMetre});
     }
-    const double oneBar = common::Store(barLength / 1000 * massPerMetre);
+    const double oneBar = OneBarMass(barLength, massPerMetre);
     const std::string oneBarText = common::FormatNumber(oneBar, 5, 2, separators);
     if (trace) {
       trace->EndStep({common::SheetText::Printed(oneBar, 2), " кг"});
       trace->BeginStep({"mt = m1·n = ", oneBar, "·", n});
     }
-    // The count is used as typed, a fractional one included.
-    const double allBars = common::Store(Ext(oneBar) * n);
+    const double allBars = AllBarsMass(oneBar, n);
     const std::string allBarsText = common::FormatNumber(allBars, 5, 2, separators);
 
     std::string line = std::string("Диаметр ")

@@ -373,3 +373,16 @@ void SetPrintProgressHookForTests(PrintProgressHook hook) {
 }
 
 }  // namespace common
+
+namespace common {
+
+QString PageHeader(const QString& subject) {
+  return Header(subject);
+}
+
+void PaintPageFrame(QPainter& painter, const QFontMetricsF& metrics, const QRectF& area,
+                    const QString& header, int page, int pages) {
+  PaintFrame(painter, metrics, area, header, page, pages);
+}
+
+}  // namespace common

@@ -14,13 +14,23 @@
 #include <QString>
 #include <functional>
 
+class QFontMetricsF;
+class QPainter;
 class QPlainTextEdit;
 class QProgressDialog;
+class QRectF;
 class QWidget;
 
 namespace common {
 
 class HistoryLog;
+
+// The frame of every printed page, inside the page's margins (`area`): the header, which is
+// `subject` and the time of printing (PageHeader, taken once for all pages), above a rule, and
+// "Стр. N из M" centred below a rule; each takes one and a half lines of `metrics`.
+QString PageHeader(const QString& subject);
+void PaintPageFrame(QPainter& painter, const QFontMetricsF& metrics, const QRectF& area,
+                    const QString& header, int page, int pages);
 
 // The caption of the tab whose page holds `widget`; empty outside a page control.
 QString TabCaptionOf(const QWidget& widget);

@@ -9,6 +9,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/enter_calculates.h"
 #include "common/ui/history_actions.h"
+#include "rebarcalc/ui/steel_schedule_window.h"
 
 namespace rebarcalc {
 
@@ -68,8 +69,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
   Sheet = new common::CalculationSheet(this, PageControl1,
                                        [this](int index) { return SheetOf(index); });
+  SteelSchedule = new SteelScheduleWindow(this);
   for (common::HistoryLog* log : {Memo1, Memo2, Memo3, Memo6}) {
     common::AddHistoryActions(log, Sheet->ShowAction());
+    log->addAction(SteelSchedule->ShowAction());
   }
 }
 

@@ -12,6 +12,7 @@
 #include "common/ui/screen_placement.h"
 #include "rebarcalc/batch.h"
 #include "rebarcalc/ui/Zarudede.h"
+#include "rebarcalc/ui/steel_schedule_window.h"
 
 int main(int argc, char* argv[]) {
   // A batch run needs no window and no display.
@@ -25,6 +26,8 @@ int main(int argc, char* argv[]) {
   // The inputs of the last close, beside the histories; a fresh start begins from the design's.
   const common::InputsKeeper inputs(
       &Form1, keeper.Folder(), commandLine.histories == common::RecoveryKeeper::Start::Restore);
+  if (!keeper.Folder().isEmpty())
+    Form1.SteelSchedule->KeepIn(keeper.Folder(), commandLine.histories);
   // The window opens in the middle of the screen.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame(QPoint(), Form1.size());
