@@ -1,6 +1,5 @@
 #include "slantcalc/current_code_stirrups.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace slantcalc {
@@ -106,13 +105,15 @@ StirrupsCodeSelection SelectStirrupsByCode(Ext rbt, Ext rb, Ext rsw, Ext s, Ext 
   }
   selection.qsw = high;
   if (!(rsw.value() > 0)) return selection;
-  // The area the check itself confirms: the first 0.001 cm2 step that carries |Q|.
+  // The area the check itself confirms: the first 0.001 cm2 step that carries |Q|. The search
+  // leaves qsw within the last bits of the extended format, so one step either way settles it
+  // (and at magnitudes where 0.001 is below those bits, no step is taken at all).
   const auto carries = [&](long double area) {
     return CheckStirrupsByCode(rbt, rb, rsw, s, area, b, h0).capacity >= selection.force.value();
   };
   long double area = RoundedUp(selection.qsw * s / rsw, kAreaDecimals);
-  while (!carries(area)) area += kAreaUnit;
-  while (area >= kAreaUnit && carries(area - kAreaUnit)) area -= kAreaUnit;
+  if (!carries(area)) area += kAreaUnit;
+  if (area >= kAreaUnit && carries(area - kAreaUnit)) area -= kAreaUnit;
   selection.area = RoundedUp(area, kAreaDecimals);
   selection.atArea = CheckStirrupsByCode(rbt, rb, rsw, s, selection.area, b, h0);
   if (selection.area >= kAreaUnit) {

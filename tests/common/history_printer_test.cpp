@@ -457,11 +457,13 @@ TEST_F(HistoryPrinterTest, ContextMenuEndsWithPrintPdfAndSheetAndCtrlPOpensThePr
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, {5, 5}, log->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(log->viewport(), &event);
-    ASSERT_GE(entries.size(), 5);
-    EXPECT_EQ(entries.mid(entries.size() - 4),
-              (QStringList{"-", "Печать… Ctrl+P", "Сохранить в PDF… ", "Ход расчета… Ctrl+R"}))
+    // slantcalc's histories end with its switch of the current code's check.
+    QStringList expected{"-", "Печать… Ctrl+P", "Сохранить в PDF… ", "Ход расчета… Ctrl+R"};
+    if (window == &slant) expected += "Сверять с СП 63.13330.2018 ";
+    ASSERT_GT(entries.size(), expected.size());
+    EXPECT_EQ(entries.mid(entries.size() - expected.size()), expected)
         << window->windowTitle().toStdString();
-    EXPECT_NE(entries[entries.size() - 5], "-") << "the usual entries come first";
+    EXPECT_NE(entries[entries.size() - expected.size() - 1], "-") << "the usual entries come first";
   }
   HistoryLog& log = *slant.Memo1;
   QWidget& window = slant;
