@@ -50,9 +50,11 @@ std::vector<std::string> ConcreteShearByCode(std::string_view concreteClass, std
                    SheetText::Printed(kUpperFactor, 1), "·", rbt, "·", b, "·", depth, " = ", upper,
                    " кг, достигается при C <= ", SheetText::Printed(0.6, 1), "·h0 (8.57)"});
       section.Add({"При C = 2·h0: Qb = ", SheetText::Printed(kPhiB2, 1), "·Rbt·b·h0^2/(2·h0) = ",
-                   SheetText::Printed(0.75, 2), "·Rbt·b·h0 = ", atTwoH0, " кг (8.57)"});
+                   SheetText::Printed(0.75, 2), "·Rbt·b·h0 = ", SheetText::Printed(0.75, 2), "·",
+                   rbt, "·", b, "·", depth, " = ", atTwoH0, " кг (8.57)"});
       section.Add({"При C >= 3·h0: Qb = ", SheetText::Printed(kLowerFactor, 1),
-                   "·Rbt·b·h0 = ", SheetText::Printed(code.atLeast, 1), " кг (8.57)"});
+                   "·Rbt·b·h0 = ", SheetText::Printed(kLowerFactor, 1), "·", rbt, "·", b, "·",
+                   depth, " = ", SheetText::Printed(code.atLeast, 1), " кг (8.57)"});
       section.Add({"По СП 63.13330.2018 эти значения одни и те же для сплошных плит и для балок"});
       if (kind == ElementKind::BeamOrRib) {
         section.Add(
