@@ -90,6 +90,10 @@ void CalculationTrace::AddCheck(SheetLine line) {
   checks_.push_back(Join(line));
 }
 
+void CalculationTrace::AddPart(std::string heading, std::vector<std::string> lines) {
+  parts_.emplace_back(std::move(heading), std::move(lines));
+}
+
 void CalculationTrace::SetFault(const std::exception& error) {
   if (stepPending_) {
     steps_.push_back(pendingStep_ + ": " + CauseOf(error, pendingCulprit_));
@@ -112,6 +116,9 @@ std::vector<std::string> CalculationTrace::Lines() const {
   }
   AppendSection(lines, "Результат", result_);
   AppendSection(lines, "Проверки норм", checks_);
+  for (const auto& [heading, partLines] : parts_) {
+    AppendSection(lines, heading.c_str(), partLines);
+  }
   return lines;
 }
 

@@ -4,6 +4,7 @@
 #include "common/extended.h"
 #include "common/history_warnings.h"
 #include "slantcalc/code_limits.h"
+#include "slantcalc/current_code_local_bearing.h"
 #include "slantcalc/input_warnings.h"
 #include "slantcalc/sheet.h"
 #include "slantcalc/strength_tables.h"
@@ -62,7 +63,7 @@ void AddSpreadCheck(common::CalculationTrace& trace, double phi, Ext rb, double 
 std::vector<std::string> LocalBearing(std::string_view concreteClass, std::string_view loadedArea,
                                       std::string_view designArea, std::string_view force,
                                       LoadKind kind, const common::Separators& separators,
-                                      common::CalculationTrace* trace) {
+                                      common::CalculationTrace* trace, CodeLine codeLine) {
   return common::Traced(trace, [&] {
     const bool uniform = kind == LoadKind::Uniform;
     if (trace) {
@@ -131,6 +132,9 @@ std::vector<std::string> LocalBearing(std::string_view concreteClass, std::strin
                           .append(force));
     }
     lines.emplace_back();
+    lines = common::WithWarnings(
+        std::move(lines), LocalBearingByCode(concreteClass, loadedArea, designArea, force, kind,
+                                             resistance, separators, codeLine, trace));
     lines =
         common::WithWarnings(std::move(lines), InputWarnings({}, {loadedArea, designArea, force}));
     if (trace) {

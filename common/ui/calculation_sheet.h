@@ -41,6 +41,10 @@ class CalculationSheet : public QWidget {
   // The words the printed pages are headed with: the window, the tab and «ход расчета».
   QString Subject() const;
 
+  // Recomputes the sheet of the current tab; nothing is done while the sheet is hidden. Changes
+  // of the tab's inputs are followed without it; this is for a preference the result depends on.
+  void Refresh();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -51,8 +55,6 @@ class CalculationSheet : public QWidget {
 
  private:
   void Open();
-  // Recomputes the sheet of the current tab; nothing is done while the sheet is hidden.
-  void Refresh();
   void Show(const QStringList& lines);
   // Refreshes the sheet once the event loop is free again, whenever an input of `page` changes
   // while it is the current tab: the field shows the key first, and a burst of changes (a

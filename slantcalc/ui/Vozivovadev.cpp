@@ -7,6 +7,7 @@
 #include "common/ui/controls.h"
 #include "common/ui/enter_calculates.h"
 #include "common/ui/history_actions.h"
+#include "common/ui/kept_switch.h"
 #include "slantcalc/ui/Unit2.h"
 #include "slantcalc/ui/Vozivovadev_controls.h"
 
@@ -57,8 +58,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
   Sheet = new common::CalculationSheet(this, PageControl1,
                                        [this](int index) { return SheetOf(index); });
+  CompareWithCode =
+      common::MakeKeptSwitch(this, "CompareWithCode", "Сверять с СП 63.13330.2018",
+                             QStringLiteral("slantcalc"), QStringLiteral("CompareWithCode"), true);
+  // The sheet's result is the entry «Считать» would append, the line included or not.
+  connect(CompareWithCode, &QAction::toggled, Sheet, &common::CalculationSheet::Refresh);
   for (common::HistoryLog* log : {Memo1, Memo2, Memo3, Memo4, Memo5, Memo6}) {
     common::AddHistoryActions(log, Sheet->ShowAction());
+    log->addAction(CompareWithCode);
   }
 
   // The reference window comes right after the main window and stays hidden until asked for.
@@ -84,6 +91,10 @@ QWidget* TForm1::AddPage(const char* name, const QString& caption, int fontPixel
   page->setFont(common::MsSansSerif(fontPixels));
   PageControl1->addTab(page, caption);
   return page;
+}
+
+CodeLine TForm1::CodeLineChoice() const {
+  return CompareWithCode->isChecked() ? CodeLine::On : CodeLine::Off;
 }
 
 std::vector<std::string> TForm1::SheetOf(int index) const {

@@ -64,7 +64,8 @@ void TForm1::CreateLocalBearingTab() {
 std::vector<std::string> TForm1::CalculateLocalBearing(common::CalculationTrace* trace) const {
   const LoadKind kind = RadioButton9->isChecked() ? LoadKind::Uniform : LoadKind::NonUniform;
   return LocalBearing(common::TextOf(ComboBox8), common::TextOf(Edit14), common::TextOf(Edit15),
-                      common::TextOf(Edit10), kind, common::RegionalSeparators(), trace);
+                      common::TextOf(Edit10), kind, common::RegionalSeparators(), trace,
+                      CodeLineChoice());
 }
 
 void TForm1::smiatie() {

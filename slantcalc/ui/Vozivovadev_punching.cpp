@@ -58,7 +58,7 @@ void TForm1::CreatePunchingTab() {
 std::vector<std::string> TForm1::CalculatePunching(common::CalculationTrace* trace) const {
   return Punching(common::TextOf(ComboBox6), common::TextOf(ComboBox7), common::TextOf(Edit11),
                   common::TextOf(Edit12), common::TextOf(Edit13), common::RegionalSeparators(),
-                  trace);
+                  trace, CodeLineChoice());
 }
 
 void TForm1::prodavlivanie() {

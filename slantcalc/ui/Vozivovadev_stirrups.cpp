@@ -68,7 +68,7 @@ std::vector<std::string> TForm1::CalculateStirrups(common::CalculationTrace* tra
   const SectionMode mode = RadioButton1->isChecked() ? SectionMode::Check : SectionMode::Select;
   return StirrupShear(common::TextOf(ComboBox1), common::TextOf(ComboBox2), common::TextOf(Edit1),
                       common::TextOf(Edit2), common::TextOf(Edit3), common::TextOf(Edit4), mode,
-                      common::RegionalSeparators(), trace);
+                      common::RegionalSeparators(), trace, CodeLineChoice());
 }
 
 void TForm1::shitat() {

@@ -51,6 +51,7 @@ TEST(ErrorMessageText, AddsTheFullStopAsTheErrorBoxDoes) {
 TEST(CalculationTrace, OrdersTheSectionsAndEndsAtTheFault) {
   CalculationTrace finished;
   finished.SetHeading("Вкладка", "Методика", kComma);
+  finished.AddPart("Другие нормы", {"часть"});
   finished.AddCheck({"проверка"});
   finished.SetResult({"строка", ""});
   finished.AddInput({"поле: ", 1234.5});
@@ -58,16 +59,18 @@ TEST(CalculationTrace, OrdersTheSectionsAndEndsAtTheFault) {
   finished.EndStep({0.5, " м"});
   finished.BeginStep({"Q = ", 1.5L, "·", 12877.9333});
   finished.EndStep({SheetText::Printed(19316.9, 1), " кг"});
-  EXPECT_EQ(finished.Lines(), (std::vector<std::string>{
-                                  "Вкладка", "Методика", "", "Исходные данные", "поле: 1234,5", "",
-                                  "Расчет", "x = 1/2 = 0,5 м", "Q = 1,5·12877,9 = 19\u00A0316,9 кг",
-                                  "", "Результат", "строка", "", "", "Проверки норм", "проверка"}));
+  EXPECT_EQ(finished.Lines(),
+            (std::vector<std::string>{
+                "Вкладка", "Методика", "", "Исходные данные", "поле: 1234,5", "", "Расчет",
+                "x = 1/2 = 0,5 м", "Q = 1,5·12877,9 = 19\u00A0316,9 кг", "", "Результат", "строка",
+                "", "", "Проверки норм", "проверка", "", "Другие нормы", "часть"}));
 
   CalculationTrace faulted;
   faulted.SetHeading("Вкладка", "Методика", kDot);
   faulted.AddTableValue({"Rb = ", 0});
   faulted.BeginStep({"y = 1/s = 1/", 0.0}, {"s = ", 0.0});
   faulted.AddCheck({"проверка"});
+  faulted.AddPart("Другие нормы", {"часть"});
   faulted.SetFault(EZeroDivide());
   EXPECT_EQ(faulted.Lines(),
             (std::vector<std::string>{"Вкладка", "Методика", "", "Табличные значения", "Rb = 0", "",

@@ -172,7 +172,8 @@ TEST_F(MainWindowTest, EachTabCalculatesThroughItsButtonAndAppendsTheLines) {
        &TForm1::Button1,
        &TForm1::Memo1,
        {"Класс бетона В20 Класс арматуры А240C1, площадь 0.57 см2, шаг 15см, сечение 30x50",
-        "Поперечная сила   19,316.9 кг", ""}},
+        "Поперечная сила   19,316.9 кг",
+        "Внимание: по СП 63.13330.2018 наклонное сечение воспринимает 11,819.6 кг", ""}},
       {"stirrups select",
        &TForm1::TabSheet1,
        [](TForm1& f) {
@@ -187,7 +188,8 @@ TEST_F(MainWindowTest, EachTabCalculatesThroughItsButtonAndAppendsTheLines) {
        &TForm1::Button1,
        &TForm1::Memo1,
        {"Класс бетона В20 Класс арматуры А240C1 , шаг 15см, сечение 30x50 Поперечная сила 10000кг",
-        "Площадь сечения хомутов 0.153 см2", ""}},
+        "Площадь сечения хомутов 0.153 см2",
+        "Внимание: по СП 63.13330.2018 площадь сечения хомутов 0.379 см2", ""}},
       {"bent-up bars check",
        &TForm1::TabSheet2,
        [](TForm1& f) {
@@ -289,7 +291,10 @@ TEST_F(MainWindowTest, EachTabCalculatesThroughItsButtonAndAppendsTheLines) {
        &TForm1::Memo5,
        {"7,645.2 < 9429.09 Необходима поперечная арматура",
         "Площадь поперечного армирования 1.00 см2",
-        "Внимание: с коэффициентом 0.8 к усилию арматуры площадь 1.25 см2", "", ""}},
+        "Внимание: с коэффициентом 0.8 к усилию арматуры площадь 1.25 см2",
+        "Внимание: по СП 63.13330.2018 площадь поперечного армирования 1.38 см2 (qsw = 23.90 "
+        "кг/см)",
+        "", ""}},
       {"local bearing, non-uniform load",
        &TForm1::TabSheet6,
        [](TForm1& f) {
