@@ -146,7 +146,7 @@ TEST(RecoveryWindows, VersionAndUnknownOptionsEndTheProgramBeforeAnyWindow) {
   const QString version = QStringLiteral("^slantcalc %1\n$")
                               .arg(QRegularExpression::escape(QStringLiteral(PROJECT_VERSION)));
   const QString help =
-      QStringLiteral("\n\nUsage: \\S*slantcalc \\[options\\]\n[^]*--fresh[^]*--version");
+      QStringLiteral("\n\nUsage: \\S*slantcalc \\[options\\]\n[\\s\\S]*--version[\\s\\S]*--fresh");
   const Case cases[] = {
       {"--version", {"--version"}, 0, version, "^$"},
       {"-version", {"-version"}, 0, version, "^$"},
