@@ -8,11 +8,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTextCursor>
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "common/ui/history_log.h"
 #include "common/ui/history_printer.h"
@@ -83,6 +85,44 @@ BENCHMARK(BM_AppendResultLongVsEmpty)
     ->UseManualTime()
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
+
+// The same with a whole entry appended as the windows append it, in one step that then scrolls
+// the entry's last line to the bottom of the box; the caret first goes to the start, as after an
+// Open, so that every scroll runs the length of the log. "ratio" should stay near 1.
+void BM_AppendEntryFromTheStartLongVsEmpty(benchmark::State& state) {
+  constexpr int kResults = 200;
+  const std::vector<std::string> entry = {kLine1, kLine2, ""};
+  const auto secondsPerEntry = [&](HistoryLog& log) {
+    double seconds = 0;
+    for (int i = 0; i < kResults; ++i) {
+      log.moveCursor(QTextCursor::Start);
+      QApplication::processEvents();
+      const Clock::time_point start = Clock::now();
+      log.AppendLines(entry);
+      QApplication::processEvents();
+      seconds += std::chrono::duration<double>(Clock::now() - start).count();
+    }
+    return seconds / kResults;
+  };
+  HistoryLog longLog;
+  Fill(longLog, 100000);
+  double empty = 0;
+  double full = 0;
+  for (auto _ : state) {
+    HistoryLog emptyLog;
+    Fill(emptyLog, 0);
+    const double e = secondsPerEntry(emptyLog);
+    const double f = secondsPerEntry(longLog);
+    state.SetIterationTime((e + f) * kResults);
+    empty += e;
+    full += f;
+  }
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["us_per_entry_empty"] = empty / iterations * 1e6;
+  state.counters["us_per_entry_100k_lines"] = full / iterations * 1e6;
+  state.counters["ratio"] = full / empty;
+}
+BENCHMARK(BM_AppendEntryFromTheStartLongVsEmpty)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A main window with one log of 100,000 lines, shown.
 struct LongLogWindow {
@@ -178,6 +218,38 @@ void BM_LoadTenMegabytes(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * QFile(path).size());
 }
 BENCHMARK(BM_LoadTenMegabytes)->Unit(benchmark::kMillisecond);
+
+// What «Открыть» adds to the load above by looking for UTF-8: on the same Windows-1251 file (the
+// look ends at its first Russian word; argument 0), and on the same history saved as UTF-8 by
+// another editor (every byte checked, then decoded; argument 1, twice the bytes).
+void BM_OpenTenMegabytesLookingForUtf8(benchmark::State& state) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("history.txt");
+  {
+    HistoryLog source;
+    Fill(source, kTenMegabyteLines);
+    if (state.range(0) == 0) {
+      source.SaveToFile(path);
+    } else {
+      QFile file(path);
+      file.open(QIODevice::WriteOnly);
+      file.write(source.Text().toUtf8());
+    }
+  }
+  HistoryLog log;
+  log.resize(433, 97);
+  log.show();
+  for (auto _ : state) {
+    state.PauseTiming();
+    log.Clear();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    log.LoadFromFile(path, HistoryLog::Reading::Cp1251OrUtf8);
+    QApplication::processEvents();
+  }
+  state.SetBytesProcessed(state.iterations() * QFile(path).size());
+}
+BENCHMARK(BM_OpenTenMegabytesLookingForUtf8)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The floors of the two: the same bytes written with a plain file, and the same file read and
 // handed to a text box as it is, with no code page, no line-break rule and no capacity check.

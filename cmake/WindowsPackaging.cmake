@@ -1,7 +1,8 @@
 # The Windows download: a zip of one folder that runs from wherever it is unpacked, on a clean
 # 64-bit Windows 10: the two programs, the Qt DLLs they link and Qt's Windows platform plugin,
-# Qt's translations, the licence texts, and «Прочтите.txt». The MinGW run-time is linked into
-# every program and DLL (cmake/mingw-w64-x86_64.cmake), so no DLL of the compiler is needed.
+# Qt's translations, the licence texts (the programs' own in LICENSE.txt), and «Прочтите.txt».
+# The MinGW run-time is linked into every program and DLL (cmake/mingw-w64-x86_64.cmake), so no
+# DLL of the compiler is needed.
 # Qt is shipped as DLLs so that a user can put a Qt of their own in their place, as its licence
 # (LGPL) asks.
 install(TARGETS slantcalc rebarcalc RUNTIME DESTINATION .)
@@ -16,6 +17,8 @@ install(DIRECTORY ${QT6_INSTALL_PREFIX}/translations/ DESTINATION translations
 install(FILES ${PROJECT_SOURCE_DIR}/resources/windows/qt.conf DESTINATION .)
 
 install(FILES ${PROJECT_SOURCE_DIR}/resources/windows/Прочтите.txt DESTINATION .)
+# The programs' own licence, the GNU GPL version 3, under a name Windows opens with a double click.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
 # Qt's licence texts are put beside its Windows build by scripts/windows-qt (Qt's own Windows
 # packages keep theirs elsewhere); libjpeg-turbo, built into slantcalc, installs its own with its
 # documentation.

@@ -74,8 +74,10 @@ int main(int argc, char* argv[]) {
   window.resize(473, 401);
 #endif
 #if defined(STARTUP_SLANTCALC) || defined(STARTUP_REBARCALC)
-  const common::RecoveryKeeper keeper(&window, QApplication::applicationName(),
-                                      common::ReadCommandLine(QApplication::arguments()).histories);
+  const common::RecoveryKeeper keeper(
+      &window, QApplication::applicationName(),
+      common::ReadCommandLine(QApplication::arguments(), QApplication::applicationName())
+          .histories);
 #endif
   std::function<bool()> done = [] { return true; };
 #if defined(STARTUP_SLANTCALC) || defined(STARTUP_REBARCALC)

@@ -28,17 +28,27 @@ QString ApplicationTitle(const QString& executablePath) {
   return name;
 }
 
-void ShowError(const std::exception& error) {
+namespace {
+
+void Show(QMessageBox::Icon icon, const QString& text) {
   const QString title = QCoreApplication::applicationName();
-  const QString text = ErrorBoxText(error.what());
   if (HookForTests()) {
     HookForTests()(title, text);
     return;
   }
-  QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok,
-                  QApplication::activeWindow());
+  QMessageBox box(icon, title, text, QMessageBox::Ok, QApplication::activeWindow());
   box.setWindowModality(Qt::ApplicationModal);
   box.exec();
+}
+
+}  // namespace
+
+void ShowError(const std::exception& error) {
+  Show(QMessageBox::Critical, ErrorBoxText(error.what()));
+}
+
+void ShowMessage(const QString& text) {
+  Show(QMessageBox::Information, text);
 }
 
 void SetErrorBoxHookForTests(ErrorBoxHook hook) {

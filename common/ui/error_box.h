@@ -23,7 +23,12 @@ QString ApplicationTitle(const QString& executablePath);
 // Shows the modal error box (stop icon, one OK button, titled with the application title).
 void ShowError(const std::exception& error);
 
-// Lets tests see the box instead of showing it: the hook gets the title and the text.
+// Shows a modal message that tells of something done or to be done, not of a failure
+// (information icon, one OK button, the same title), as it stands.
+void ShowMessage(const QString& text);
+
+// Lets tests see the box (and the messages) instead of showing it: the hook gets the title and the
+// text.
 using ErrorBoxHook = std::function<void(const QString& title, const QString& text)>;
 void SetErrorBoxHookForTests(ErrorBoxHook hook);
 

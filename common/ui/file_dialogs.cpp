@@ -1,10 +1,12 @@
 #include "common/ui/file_dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QWidget>
 #include <utility>
 
+#include "common/ui/error_box.h"
 #include "common/ui/history_log.h"
 
 namespace common {
@@ -50,6 +52,7 @@ std::optional<QString> FileDialog::Ask() {
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(settings_.defaultSuffix);
     // A remembered full path also opens the dialog in its folder.
+    if (remembered_.isEmpty() && !startFolder_.isEmpty()) dialog.setDirectory(startFolder_);
     if (!Offered().isEmpty()) dialog.selectFile(Offered());
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
       chosen = dialog.selectedFiles().constFirst();
@@ -64,7 +67,12 @@ void FileDialog::SetAnswerForTests(Answer answer) {
 }
 
 void OpenInto(FileDialog& openDialog, HistoryLog& log) {
-  if (const std::optional<QString> path = openDialog.Ask()) log.LoadFromFile(*path);
+  const std::optional<QString> path = openDialog.Ask();
+  if (!path || !log.LoadFromFile(*path, HistoryLog::Reading::Cp1251OrUtf8)) return;
+  ShowMessage(QStringLiteral("Файл записан в кодировке UTF-8 и прочитан в ней:\n%1\n"
+                             "История будет сохранена в кодировке Windows-1251; знаки, которых в "
+                             "ней нет, показаны как «?».")
+                  .arg(QDir::toNativeSeparators(*path)));
 }
 
 void SaveFrom(FileDialog& saveDialog, const HistoryLog& log) {

@@ -32,6 +32,10 @@ class FileDialog : public QObject {
   const DialogSettings& settings() const { return settings_; }
   // What the dialog offers when shown: the remembered path, or the offered name.
   QString Offered() const;
+  // The folder the dialog shows until a file is confirmed in it (the platform's choice while
+  // none is given).
+  void StartIn(const QString& folder) { startFolder_ = folder; }
+  const QString& StartFolder() const { return startFolder_; }
 
   // Lets tests answer a dialog without showing it. The answer gets the dialog (for its kind and
   // what it offers) and returns the path the user would confirm, or nothing for Cancel. The
@@ -44,10 +48,12 @@ class FileDialog : public QObject {
   Kind kind_;
   DialogSettings settings_;
   QString remembered_;
+  QString startFolder_;
 };
 
 // The Open and Save buttons of a tab: ask the window's dialog, then load or save `log`. A failure
-// throws FileError, which the error box shows.
+// throws FileError, which the error box shows. Open takes a UTF-8 file as UTF-8 and says, in one
+// message, that the history will be saved in Windows-1251.
 class HistoryLog;
 void OpenInto(FileDialog& openDialog, HistoryLog& log);
 void SaveFrom(FileDialog& saveDialog, const HistoryLog& log);

@@ -20,6 +20,13 @@ void AddHistoryActions(HistoryLog* log, QAction* showSheet) {
   pdf->setObjectName(QStringLiteral("SaveHistoryAsPdf"));
   QObject::connect(pdf, &QAction::triggered, log,
                    [log] { RunGuarded([log] { SaveHistoryAsPdf(*log); }); });
+  // With a selection both print and save only the selected text, whose highlight the box hides
+  // while it has no focus (as when its menu is open): the entries say so.
+  QObject::connect(log, &QPlainTextEdit::copyAvailable, print, [print, pdf](bool selection) {
+    print->setText(selection ? QStringLiteral("Печать выделенного…") : QStringLiteral("Печать…"));
+    pdf->setText(selection ? QStringLiteral("Сохранить выделенное в PDF…")
+                           : QStringLiteral("Сохранить в PDF…"));
+  });
   log->addActions({print, pdf, showSheet});
 }
 

@@ -1,5 +1,7 @@
 // The actions a history's context menu offers after the text box's own: «Печать…» (Ctrl+P while
-// the history has the focus), «Сохранить в PDF…» and the window's «Ход расчета…».
+// the history has the focus), «Сохранить в PDF…» and the window's «Ход расчета…». While the
+// history has a selection the first two read «Печать выделенного…» and «Сохранить выделенное в
+// PDF…».
 #pragma once
 
 class QAction;

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPalette>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -109,6 +110,65 @@ QByteArray ReadAtMost(QFile& file, qsizetype capacity) {
     if (read == 0) return bytes;
     if (bytes.size() > capacity) throw CapacityExceeded();
   }
+}
+
+// Whether `bytes` are well-formed UTF-8 (no overlong forms, no surrogates, nothing beyond
+// U+10FFFF) with at least one character beyond ASCII. A Windows-1251 text with Russian words in
+// it is not: a capital letter of it (0xC0-0xDF) would have to be followed by one of 0x80-0xBF,
+// which are not letters. The scan stops at the first fault, so such a file costs a few bytes.
+bool IsUtf8BeyondAscii(QByteArrayView bytes) {
+  bool beyondAscii = false;
+  const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* const end = at + bytes.size();
+  while (at < end) {
+    const unsigned char lead = *at;
+    if (lead < 0x80) {
+      ++at;
+      continue;
+    }
+    int follow;
+    unsigned char low = 0x80, high = 0xBF;  // the range of the first continuation byte
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      follow = 1;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      follow = 2;
+      if (lead == 0xE0) low = 0xA0;   // overlong
+      if (lead == 0xED) high = 0x9F;  // surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      follow = 3;
+      if (lead == 0xF0) low = 0x90;   // overlong
+      if (lead == 0xF4) high = 0x8F;  // beyond U+10FFFF
+    } else {
+      return false;
+    }
+    if (end - at <= follow || at[1] < low || at[1] > high) return false;
+    for (int i = 2; i <= follow; ++i) {
+      if (at[i] < 0x80 || at[i] > 0xBF) return false;
+    }
+    at += follow + 1;
+    beyondAscii = true;
+  }
+  return beyondAscii;
+}
+
+// A UTF-8 file's text as the log's: its byte-order mark dropped, characters the code page lacks
+// as "?", and its line breaks (CR LF, lone CR, lone LF) each one CR LF.
+QString HistoryTextOfUtf8(QByteArrayView bytes) {
+  QString decoded = QString::fromUtf8(bytes);
+  if (decoded.startsWith(QChar::ByteOrderMark)) decoded.remove(0, 1);
+  const QString held = InCodePage(decoded);
+  QString text;
+  text.reserve(held.size());
+  for (qsizetype i = 0; i < held.size(); ++i) {
+    const QChar c = held[i];
+    if (c == u'\r' || c == u'\n') {
+      text += kLineBreak;
+      if (c == u'\r' && i + 1 < held.size() && held[i + 1] == u'\n') ++i;
+    } else {
+      text += c;
+    }
+  }
+  return text;
 }
 
 // The file as a writer sees it. The file itself is unbuffered, so that a write the disk takes
@@ -220,11 +280,9 @@ HistoryLog::HistoryLog(QWidget* parent, Start start) : QPlainTextEdit(parent) {
 
 // In the document every line is a block, so the text is empty or ends with CR LF exactly when its
 // last block is empty. Only the end of the document is touched, whatever its size.
-void HistoryLog::AppendLine(std::string_view line) {
-  MakeWhole();
+QTextBlock HistoryLog::Append(std::string_view line, QTextCursor& cursor) {
   const QString text =
       InCodePage(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
-  QTextCursor cursor(document());
   cursor.movePosition(QTextCursor::End);
   const bool lastLineEnded = cursor.block().length() == 1;
   cursor.beginEditBlock();
@@ -236,16 +294,60 @@ void HistoryLog::AppendLine(std::string_view line) {
     cursor.insertText(text);
   }
   cursor.endEditBlock();
+  return lastLineEnded ? cursor.block().previous() : cursor.block();
+}
+
+void HistoryLog::AppendLine(std::string_view line) {
+  MakeWhole();
+  QTextCursor cursor(document());
+  Append(line, cursor);
   setTextCursor(cursor);
   ensureCursorVisible();
 }
 
 void HistoryLog::AppendLines(const std::vector<std::string>& lines) {
   MakeWhole();
-  QTextCursor entry(document());
-  entry.beginEditBlock();  // the appends' own edit blocks join this one
-  for (const std::string& line : lines) AppendLine(line);
-  entry.endEditBlock();
+  QTextCursor cursor(document());
+  QTextBlock first;
+  QTextBlock lastWithText;
+  cursor.beginEditBlock();  // the appends' own edit blocks join this one
+  for (const std::string& line : lines) {
+    const QTextBlock block = Append(line, cursor);
+    if (!first.isValid()) first = block;
+    if (!line.empty()) lastWithText = block;
+  }
+  cursor.endEditBlock();
+  setTextCursor(cursor);
+  ShowAtBottom(first, lastWithText);
+}
+
+// The vertical scroll bar of the text box counts screen lines (a wrapped line takes several), and
+// its page step is the number of whole lines the box shows. The document is laid out again only
+// when the edit block ends, so this comes after it, however the caret scrolled meanwhile.
+void HistoryLog::ShowAtBottom(const QTextBlock& first, const QTextBlock& block) {
+  if (!block.isValid()) {
+    ensureCursorVisible();
+    return;
+  }
+  const int lastScreenLine = block.firstLineNumber() + std::max(block.lineCount(), 1) - 1;
+  QScrollBar* bar = verticalScrollBar();
+  bar->setValue(std::max(0, lastScreenLine - bar->pageStep() + 1));
+  // The page step leaves out the line the box's height shows whole below the others, if any.
+  const QTextCursor below(block.next());
+  while (block.next().isValid() && bar->value() < bar->maximum() &&
+         cursorRect(below).bottom() < viewport()->height()) {
+    bar->setValue(bar->value() + 1);
+  }
+  // Near the end of the text the box cannot scroll the last line down to its edge; the entry's
+  // first line stays in view then, where the whole entry fits.
+  const int entryTop = first.firstLineNumber();
+  if (bar->value() > entryTop) {
+    const int bottomAligned = bar->value();
+    bar->setValue(entryTop);
+    QTextCursor end(block);
+    end.movePosition(QTextCursor::EndOfBlock);
+    if (cursorRect(end).bottom() >= viewport()->height()) bar->setValue(bottomAligned);
+  }
 }
 
 void HistoryLog::Clear() {
@@ -297,12 +399,17 @@ QString ReadHistoryText(const QString& path) {
   return HistoryTextOf(ReadHistoryFile(file));
 }
 
-void HistoryLog::LoadFromFile(const QString& path) {
+bool HistoryLog::LoadFromFile(const QString& path, Reading reading) {
   MakeWhole();
-  const QString text = ReadHistoryText(path);
-  if (text == Text()) return;
+  QFile file(path);
+  OpenHistoryFile(file);
+  const QByteArray bytes = ReadHistoryFile(file);
+  const bool utf8 = reading == Reading::Cp1251OrUtf8 && IsUtf8BeyondAscii(bytes);
+  const QString text = utf8 ? HistoryTextOfUtf8(bytes) : HistoryTextOf(bytes);
+  if (text == Text()) return utf8;
   ReplaceText(text);
   moveCursor(QTextCursor::Start);
+  return utf8;
 }
 
 void HistoryLog::CopySelection() {

@@ -9,6 +9,8 @@
 #include <QByteArrayView>
 #include <QPlainTextEdit>
 #include <QString>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -63,7 +65,10 @@ class HistoryLog : public QPlainTextEdit {
   // Cost does not grow with the size of the log. `line` is UTF-8.
   void AppendLine(std::string_view line);
   void AppendEmptyLine() { AppendLine({}); }
-  // The lines of one history entry, by the same rule, as one step of the undo history.
+  // The lines of one history entry, by the same rule, as one step of the undo history. The caret
+  // goes to the end, and the box scrolls so that the entry's last line holding text stands at its
+  // bottom edge: the whole entry shows where it fits, and its last lines, often the result itself,
+  // always do.
   void AppendLines(const std::vector<std::string>& lines);
   // Empties the log as one step of its undo history: Undo brings the text back.
   void Clear();
@@ -71,12 +76,19 @@ class HistoryLog : public QPlainTextEdit {
   // The logical text, lines joined by CR LF, exactly as Save writes it (before the code page).
   QString Text() const;
 
+  // How Load takes a file's bytes: each one a Windows-1251 character, or, where the file is
+  // well-formed UTF-8 with characters beyond ASCII (as modern editors save), as UTF-8, a
+  // byte-order mark at its start dropped and characters the code page lacks as "?". A
+  // Windows-1251 file with Russian words in it is never well-formed UTF-8.
+  enum class Reading { Cp1251, Cp1251OrUtf8 };
+
   // Save writes the text as Windows-1251 bytes and replaces the file atomically: on any failure
   // the old file is untouched. Load replaces the text with the file's, line breaks normalised to
   // CR LF and cut at the first NUL, as one step of the undo history (Undo brings back the text it
-  // replaced); the caret goes to the start. Both throw FileError.
+  // replaced); the caret goes to the start, and it returns whether the file was read as UTF-8.
+  // Both throw FileError.
   void SaveToFile(const QString& path) const;
-  void LoadFromFile(const QString& path);
+  bool LoadFromFile(const QString& path, Reading reading = Reading::Cp1251);
 
   // The text box's own clipboard copy (nothing happens without a selection) and paste at the
   // caret (nothing happens when the clipboard holds no text).
@@ -111,6 +123,12 @@ class HistoryLog : public QPlainTextEdit {
   // Replaces the whole text as one edit, which the box's undo history keeps in its order with the
   // lines appended, typed and pasted after it; only the last replacement can be undone.
   void ReplaceText(const QString& text);
+  // Adds `line` at the end by the append rule through `cursor`, which ends after it; returns the
+  // block that holds the line.
+  QTextBlock Append(std::string_view line, QTextCursor& cursor);
+  // Scrolls so that `last`, the entry's last line holding text, stands at the bottom edge, and
+  // the entry from `first` on shows whole where it fits.
+  void ShowAtBottom(const QTextBlock& first, const QTextBlock& last);
 
   mutable std::function<void()> finish_;
 };

@@ -16,6 +16,7 @@
 #include "common/ui/history_log.h"
 #include "common/ui/history_printer.h"
 #include "common/ui/history_restore.h"
+#include "common/ui/kept_folders.h"
 #include "common/ui/raw_text_mirror.h"
 
 namespace common {
@@ -80,6 +81,7 @@ RecoveryKeeper::RecoveryKeeper(QWidget* window, const QString& program, Start st
     }
     Follow(Keep(log, path));
   }
+  TellOfFoldersLeftBehind(window, program, folder_, keptNames);
   ShowSetAside();
   if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     connect(application, &QGuiApplication::commitDataRequest, this, &RecoveryKeeper::WriteNow);
@@ -132,17 +134,23 @@ bool RecoveryKeeper::SetAside(const HistoryLog& log, const QString& path, const 
   const QString aside = path + QStringLiteral(".unreadable-") +
                         QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
   const QString reason = ErrorBoxText(error.what());
+  const bool folder = QFileInfo(path).isDir();
   if (QDir().rename(path, aside)) {
     setAside_ << QStringLiteral(
-                     "История вкладки «%1» не восстановлена: %2 Файл сохранен под "
-                     "именем «%3».")
-                     .arg(TabOf(log), reason, QDir::toNativeSeparators(aside));
+                     "История вкладки «%1» не восстановлена: %2\n%3 под новым именем:\n%4\n"
+                     "История вкладки сохраняется заново.")
+                     .arg(TabOf(log), reason,
+                          folder ? QStringLiteral("Папка сохранена")
+                                 : QStringLiteral("Файл сохранен"),
+                          QDir::toNativeSeparators(aside));
     return true;
   }
   setAside_ << QStringLiteral(
-                   "История вкладки «%1» не восстановлена: %2 Файл «%3» не удалось "
-                   "переименовать; история этой вкладки не сохраняется на диске.")
-                   .arg(TabOf(log), reason, QDir::toNativeSeparators(path));
+                   "История вкладки «%1» не восстановлена: %2\n%3 не удалось переименовать:\n"
+                   "%4\nИстория этой вкладки не сохраняется на диске.")
+                   .arg(TabOf(log), reason,
+                        folder ? QStringLiteral("Папку") : QStringLiteral("Файл"),
+                        QDir::toNativeSeparators(path));
   return false;
 }
 
@@ -151,7 +159,7 @@ void RecoveryKeeper::ShowSetAside() {
   if (setAside_.isEmpty() || setAsideShowing_) return;
   setAsideShowing_ = true;
   QTimer::singleShot(0, this, [this] {
-    const QString message = setAside_.join(u'\n');
+    const QString message = setAside_.join(QStringLiteral("\n\n"));
     setAside_.clear();
     setAsideShowing_ = false;
     ShowError(FileError(message.toStdString()));
@@ -229,9 +237,12 @@ void RecoveryKeeper::Changed(Kept& kept) {
   };
   if (writeAllOnFirstChange_) {
     writeAllOnFirstChange_ = false;
-    for (const auto& other : kept_) schedule(*other);
+    keepingStopped_ = !SetAsidePreviousRun();
+    if (!keepingStopped_) {
+      for (const auto& other : kept_) schedule(*other);
+    }
   }
-  schedule(kept);
+  if (!keepingStopped_) schedule(kept);
 }
 
 // A coarse timer may fire a little early, and a test's clock goes its own way: a write not yet due
@@ -246,6 +257,18 @@ void RecoveryKeeper::WriteIfDue(Kept& kept) {
   kept.due.reset();
   kept.delay->stop();
   Write(kept);
+}
+
+// The files of the run before a fresh start are moved aside whole before the first is written
+// over. Where that fails, nothing more is written this run: what stayed is not lost to it.
+bool RecoveryKeeper::SetAsidePreviousRun() {
+  try {
+    SetAsideBeforeFresh(folder_);
+    return true;
+  } catch (const FileError& error) {
+    Failed(error.what());
+    return false;
+  }
 }
 
 // Called on any thread: the failure waits for the interface thread, which shows it.
@@ -266,7 +289,11 @@ void RecoveryKeeper::ShowFailure() {
   }
   if (message.empty() || failureShown_) return;
   failureShown_ = true;
-  ShowError(FileError(message));
+  ShowError(FileError(QStringLiteral("Истории вычислений не удалось сохранить в папке\n%1\n%2\n"
+                                     "Пока это так, после закрытия программы они не "
+                                     "восстановятся: сохраните нужные кнопкой «Сохранить».")
+                          .arg(QDir::toNativeSeparators(folder_), ErrorBoxText(message))
+                          .toStdString()));
 }
 
 }  // namespace common

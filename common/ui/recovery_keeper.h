@@ -26,8 +26,11 @@
 //   in it; a lock left by a copy that was killed is taken over. The copy that owns a folder
 //   removes the temporary files its interrupted writes left there ("Memo1.txt." and six letters
 //   or digits, where the system gives no unnamed temporary files) and nothing else.
+// - At start, the folders of copies no longer running that hold histories are told of, once for
+//   each time they were written (TellOfFoldersLeftBehind).
 // - A write that fails never stops the program: the first failure of a run is shown in the error
 //   box, later ones are not; a failure of the last writes at the close is shown before the end.
+//   The message names the folder and says that the histories will not come back after a close.
 #pragma once
 
 #include <QLockFile>
@@ -64,7 +67,9 @@ class RecoveryKeeper : public QObject {
 
  public:
   // Restore: every log takes its kept text. Fresh: the logs start as they are and the kept files
-  // stay as they were until the first change; from then on every log's file is written again.
+  // stay as they were until the first change of any log, which moves them all, and whatever else
+  // the folder keeps, into "before-fresh-<yyyyMMdd-HHmmss>" inside it (SetAsideBeforeFresh);
+  // from then on every log's file is written again.
   enum class Start { Restore, Fresh };
 
   // Keeps the logs of `window`. Create it once the window is built, before it is shown, and
@@ -110,6 +115,7 @@ class RecoveryKeeper : public QObject {
   void Restored(HistoryLog& log, const FileError* failure);
   void Changed(Kept& kept);
   void WriteIfDue(Kept& kept);
+  bool SetAsidePreviousRun();
   void Write(const Kept& kept);
   void Failed(const std::string& message);
   void ShowFailure();
@@ -123,6 +129,7 @@ class RecoveryKeeper : public QObject {
   QStringList setAside_;  // what the next message about set-aside files says, one line per log
   bool setAsideShowing_ = false;
   bool writeAllOnFirstChange_ = false;
+  bool keepingStopped_ = false;  // a fresh start could not set the previous run aside
   bool failureShown_ = false;
   std::mutex failureMutex_;
   std::string failure_;  // the first failure not yet shown

@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
   if (common::AsksForBatch(argc, argv))
     return common::RunBatch(argc, argv, rebarcalc::BatchProgram());
   common::Application application(argc, argv, QStringLiteral(":/rebarcalc.png"));
-  const common::CommandLine commandLine = common::ReadCommandLine(common::Application::arguments());
+  const common::CommandLine commandLine =
+      common::ReadCommandLine(common::Application::arguments(), QStringLiteral("rebarcalc"));
 
   rebarcalc::TForm1 Form1;
   const common::RecoveryKeeper keeper(&Form1, QStringLiteral("rebarcalc"), commandLine.histories);

@@ -19,7 +19,8 @@ int main(int argc, char* argv[]) {
   // application object takes the icon.
   Q_INIT_RESOURCE(slantcalc);
   common::Application application(argc, argv, QStringLiteral(":/slantcalc.png"));
-  const common::CommandLine commandLine = common::ReadCommandLine(common::Application::arguments());
+  const common::CommandLine commandLine =
+      common::ReadCommandLine(common::Application::arguments(), QStringLiteral("slantcalc"));
   slantcalc::TForm1 Form1;
   const common::RecoveryKeeper keeper(&Form1, QStringLiteral("slantcalc"), commandLine.histories);
   // The inputs of the last close, beside the histories; a fresh start begins from the design's.

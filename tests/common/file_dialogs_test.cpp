@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/ui/error_box.h"
 #include "common/ui/history_log.h"
 #include "tests/support/platform_limits.h"
 #include "tests/support/ui_fixture.h"
@@ -132,6 +134,63 @@ TEST_F(FileDialogTest, AFailedOpenStillRemembersTheConfirmedPathAndKeepsTheLog) 
 }
 
 // The dialog the user sees, driven as the user would drive it.
+// A file a modern editor saved in UTF-8 opens as UTF-8, with one message naming it, and is saved
+// back in Windows-1251; a Windows-1251 or ASCII file opens as it always did, without a message.
+TEST_F(FileDialogTest, AUtf8FileOpensAsUtf8WithOneMessageAndIsSavedInWindows1251) {
+  struct Case {
+    const char* name;
+    QByteArray file;
+    const char* text;  // UTF-8 of the log's text
+    QByteArray saved;  // the Windows-1251 bytes saved back
+    bool message;
+  };
+  const Case cases[] = {
+      {"UTF-8 with its byte-order mark, CR LF",
+       "\xEF\xBB\xBFQ = 12\xC2\xA0"
+       "423,5 \xD0\xBA\xD0\xB3\r\n",
+       "Q = 12\u00A0423,5 кг\r\n",
+       "Q = 12\xA0"
+       "423,5 \xEA\xE3\r\n",
+       true},
+      {"UTF-8 without a mark, lone LF and CR", "\xD0\x90\nb\rc", "А\r\nb\r\nc", "\xC0\r\nb\r\nc",
+       true},
+      {"characters Windows-1251 lacks, the euro it has",
+       "\xE2\x89\xA4 \xC3\x98 \xF0\x9F\x98\x80 \xE2\x82\xAC\r\n", "? ? ? €\r\n", "? ? ? \x88\r\n",
+       true},
+      {"UTF-8 up to a NUL", QByteArray("\xD0\x90\0\xFF", 4), "А", "\xC0", true},
+      {"Windows-1251", "\xD5\xEE\xEC\xF3\xF2\xFB\r\n", "Хомуты\r\n", "\xD5\xEE\xEC\xF3\xF2\xFB\r\n",
+       false},
+      {"Windows-1251 that starts like UTF-8", "\xC2\xAB\xC0\r\n", "В«А\r\n", "\xC2\xAB\xC0\r\n",
+       false},
+      {"an overlong form is no UTF-8", "\xC0\x80", "АЂ", "\xC0\x80", false},
+      {"ASCII", "a\r\n", "a\r\n", "a\r\n", false},
+  };
+  std::vector<QString> messages;
+  common::SetErrorBoxHookForTests(
+      [&](const QString&, const QString& text) { messages.push_back(text); });
+  for (const Case& c : cases) {
+    messages.clear();
+    Window window({}, {});
+    ui_test::WriteBytes(PathOf("in.txt"), c.file);
+    Answer({PathOf("in.txt")});
+    common::OpenInto(window.openDialog, window.tab1);
+    EXPECT_EQ(window.tab1.Text(), QString::fromUtf8(c.text)) << "case " << c.name;
+    window.tab1.SaveToFile(PathOf("out.txt"));
+    EXPECT_EQ(ui_test::ReadBytes(PathOf("out.txt")), c.saved) << "case " << c.name;
+    if (!c.message) {
+      EXPECT_TRUE(messages.empty()) << "case " << c.name;
+      continue;
+    }
+    ASSERT_EQ(messages.size(), 1u) << "case " << c.name;
+    EXPECT_EQ(messages[0], "Файл записан в кодировке UTF-8 и прочитан в ней:\n" +
+                               QDir::toNativeSeparators(PathOf("in.txt")) +
+                               "\nИстория будет сохранена в кодировке Windows-1251; знаки, которых "
+                               "в ней нет, показаны как «?».")
+        << "case " << c.name;
+  }
+  common::SetErrorBoxHookForTests({});
+}
+
 TEST_F(FileDialogTest, TheShownDialogOffersTheNameAndAddsTheExtension) {
   SKIP_UNLESS_WINDOWS_HIDE();
   struct Step {

@@ -326,6 +326,28 @@ TEST_F(HistoryPrinterTest, OnlyTheSelectionPrintsWhenThereIsOne) {
   EXPECT_EQ(BodyOf(PagesOf(pdf).value(0)), QStringList{"вторая строка"});
 }
 
+// The entries say that a selection is all they print or save, and read as before once it is gone.
+TEST_F(HistoryPrinterTest, WithASelectionTheEntriesSayTheyTakeOnlyTheSelection) {
+  HistoryLog log;
+  GiveActions(log);
+  log.setPlainText("первая\nвторая\n");
+  const auto texts = [&] {
+    return QStringList{ActionOf(&log, "PrintHistory")->text(),
+                       ActionOf(&log, "SaveHistoryAsPdf")->text()};
+  };
+  EXPECT_EQ(texts(), (QStringList{"Печать…", "Сохранить в PDF…"}));
+  QTextCursor cursor = log.textCursor();
+  cursor.setPosition(2);
+  cursor.setPosition(9, QTextCursor::KeepAnchor);
+  log.setTextCursor(cursor);
+  EXPECT_EQ(texts(), (QStringList{"Печать выделенного…", "Сохранить выделенное в PDF…"}));
+  log.selectAll();
+  EXPECT_EQ(texts(), (QStringList{"Печать выделенного…", "Сохранить выделенное в PDF…"}));
+  cursor.clearSelection();
+  log.setTextCursor(cursor);
+  EXPECT_EQ(texts(), (QStringList{"Печать…", "Сохранить в PDF…"}));
+}
+
 TEST_F(HistoryPrinterTest, FailedWriteShowsTheErrorBoxAndCancelWritesNothing) {
   HistoryLog log;
   GiveActions(log);

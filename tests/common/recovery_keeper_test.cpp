@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -16,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QTime>
 #include <QTimer>
 #include <QUuid>
 #include <QWidget>
@@ -29,11 +32,14 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "common/ui/application.h"
 #include "common/ui/background_writer.h"
 #include "common/ui/command_line.h"
 #include "common/ui/error_box.h"
+#include "common/ui/file_dialogs.h"
 #include "common/ui/history_log.h"
 #ifndef _WIN32
 #include <signal.h>
@@ -108,8 +114,15 @@ class RecoveryKeeperTest : public ui_test::UiTest {
   QString Kept(const QString& name) const {
     return folder_ + u'/' + name;
   }
+  // The error box of a failed keeping, with the failure's own message.
+  QString KeepingFailure(const QString& failure) const {
+    return "Истории вычислений не удалось сохранить в папке\n" + QDir::toNativeSeparators(folder_) +
+           "\n" + failure +
+           "\nПока это так, после закрытия программы они не восстановятся: сохраните нужные "
+           "кнопкой «Сохранить».";
+  }
   void Prepare(const QString& name, const QByteArray& bytes) const {
-    QDir().mkpath(folder_);
+    QDir().mkpath(QFileInfo(Kept(name)).path());
     WriteBytes(Kept(name), bytes);
   }
   // The folder's files, the lock aside.
@@ -340,7 +353,8 @@ TEST_F(RecoveryKeeperTest, AWriteCutShortLeavesThePreviousVersionWholeAndIsShown
     EXPECT_EQ(child.exitStatus(), c.exit) << c.name;
     if (c.exit == QProcess::NormalExit) {
       EXPECT_EQ(child.exitCode(), 0) << c.name;
-      EXPECT_EQ(ChildSaid(child.readAllStandardOutput()), QByteArrayList{"Stream write error."})
+      EXPECT_EQ(ChildSaid(child.readAllStandardOutput()),
+                QByteArrayList{KeepingFailure("Stream write error.").replace('\n', " | ").toUtf8()})
           << c.name << ": one error box";
     }
     const QStringList left = KeptFiles();
@@ -423,24 +437,25 @@ TEST_F(RecoveryKeeperTest, AKeptFileThatCannotBeReadIsSetAsideAndTheTabKeepsAgai
     std::function<void(const QString& path)> make;
     QString reason;              // how the message says why
     std::optional<qint64> size;  // of the file set aside; none: a directory
+    QString renamed;             // how it names what was set aside
   };
   constexpr qint64 k70Mi = 70 * 1024 * 1024;
   constexpr qint64 k33Mi = 33 * 1024 * 1024;
   const Case cases[] = {
       {"a directory", [](const QString& path) { QDir().mkpath(path + "/inside"); }, "Cannot open",
-       std::nullopt},
+       std::nullopt, "Папка сохранена"},
       {"70 Mi characters",
        [](const QString& path) {
          QFile file(path);
          ASSERT_TRUE(file.open(QIODevice::WriteOnly));
          ASSERT_TRUE(file.resize(k70Mi));  // sparse: nothing is written
        },
-       "Text exceeds memo capacity.", k70Mi},
+       "Text exceeds memo capacity.", k70Mi, "Файл сохранен"},
       // Under the capacity on disk, over it as text (each lone LF becomes CR LF): found only when
       // the file is read, while the other history comes in.
       {"33 Mi line feeds, 66 Mi characters",
        [](const QString& path) { WriteBytes(path, QByteArray(k33Mi, '\n')); },
-       "Text exceeds memo capacity.", k33Mi},
+       "Text exceeds memo capacity.", k33Mi, "Файл сохранен"},
   };
   const QByteArray other = "other\r\n";
   for (const Case& c : cases) {
@@ -466,7 +481,8 @@ TEST_F(RecoveryKeeperTest, AKeptFileThatCannotBeReadIsSetAsideAndTheTabKeepsAgai
       EXPECT_TRUE(errors_[0].startsWith("История вкладки «Memo1» не восстановлена: " + c.reason))
           << errors_[0].toStdString();
       EXPECT_TRUE(errors_[0].endsWith(
-          QString("Файл сохранен под именем «%1».").arg(QDir::toNativeSeparators(Kept(aside)))))
+          QString(".\n%1 под новым именем:\n%2\nИстория вкладки сохраняется заново.")
+              .arg(c.renamed, QDir::toNativeSeparators(Kept(aside)))))
           << errors_[0].toStdString();
       window.AppendResult(window.Memo1);
     }
@@ -506,7 +522,11 @@ TEST_F(RecoveryKeeperTest, AFolderThatCannotBeWrittenShowsOneErrorBoxAndNothingE
   window.AppendResult(window.Memo1);
   keeper.reset();  // the close is not held up either, and shows nothing more
   ASSERT_EQ(errors_.size(), 1) << errors_.join(u'\n').toStdString();
-  EXPECT_TRUE(errors_[0].startsWith(QStringLiteral("Cannot create file \"%1/Memo").arg(folder_)))
+  const QString failure =
+      KeepingFailure(QStringLiteral("Cannot create file \"%1/Memo").arg(folder_));
+  EXPECT_TRUE(errors_[0].startsWith(failure.left(failure.indexOf("/Memo") + 5)))
+      << errors_[0].toStdString();
+  EXPECT_TRUE(errors_[0].endsWith(KeepingFailure({}).mid(KeepingFailure({}).lastIndexOf(u'\n'))))
       << errors_[0].toStdString();
 
   window.Memo1->SaveToFile(PathOf("saved.txt"));
@@ -638,9 +658,11 @@ TEST_F(RecoveryKeeperTest, ACloseOrAKillWhileHistoriesComeLeavesTheKeptFilesAsTh
   EXPECT_EQ(window.Memo2->Text(), "a\r\nb\r\nc\r\n");
 }
 
-TEST_F(RecoveryKeeperTest, AFreshStartLeavesTheKeptFilesUntilTheFirstChange) {
+TEST_F(RecoveryKeeperTest, AFreshStartSetsThePreviousRunAsideWholeAtTheFirstChange) {
   Prepare(QStringLiteral("Memo1.txt"), "one\r\n");
   Prepare(QStringLiteral("Memo2.txt"), "two\r\n");
+  Prepare(QStringLiteral("Memo3.txt.unreadable-20261201-101010"), "three\r\n");
+  Prepare(QStringLiteral("before-fresh-20261201-090000/Memo1.txt"), "older\r\n");
   Window window;
   std::optional<RecoveryKeeper> keeper(std::in_place, &window.widget, program_, Start::Fresh);
   EXPECT_EQ(window.Memo1->Text(), "\r\n");
@@ -649,15 +671,81 @@ TEST_F(RecoveryKeeperTest, AFreshStartLeavesTheKeptFilesUntilTheFirstChange) {
   EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), "one\r\n");
   EXPECT_EQ(ReadBytes(Kept("Memo2.txt")), "two\r\n");
 
-  // The first change makes this run's histories the kept ones, every log's.
+  // The first change, on one tab, moves everything of the previous run aside, the untouched tabs'
+  // files included, and makes this run's histories the kept ones, every log's.
   window.AppendResult(window.Memo2);
+  QStringList folders = QDir(folder_).entryList({"before-fresh-*"}, QDir::Dirs);
+  ASSERT_EQ(folders.size(), 2) << folders.join(u' ').toStdString();
+  const QString aside = folder_ + u'/' + folders[1];
+  EXPECT_TRUE(QRegularExpression("^before-fresh-\\d{8}-\\d{6}$").match(folders[1]).hasMatch())
+      << folders[1].toStdString();
+  EXPECT_EQ(KeptFiles(aside),
+            (QStringList{"Memo1.txt", "Memo2.txt", "Memo3.txt.unreadable-20261201-101010"}));
+  EXPECT_EQ(ReadBytes(aside + "/Memo1.txt"), "one\r\n");
+  EXPECT_EQ(ReadBytes(aside + "/Memo2.txt"), "two\r\n");
+  EXPECT_EQ(ReadBytes(aside + "/Memo3.txt.unreadable-20261201-101010"), "three\r\n");
+  EXPECT_EQ(ReadBytes(folder_ + "/before-fresh-20261201-090000/Memo1.txt"), "older\r\n")
+      << "an earlier fresh start's folder stays as it is";
+  window.AppendResult(window.Memo1);  // no second move
   keeper.reset();
-  EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), "\r\n");
+  EXPECT_EQ(QDir(folder_).entryList({"before-fresh-*"}, QDir::Dirs), folders);
+  EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), "\r\n" + kResultBytes + "\r\n\r\n");
   EXPECT_EQ(ReadBytes(Kept("Memo2.txt")), "\r\n" + kResultBytes + "\r\n\r\n");
   EXPECT_EQ(ReadBytes(Kept("Memo3.txt")), "\r\n");
+  EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
-TEST(CommandLine, FreshIsTheOnlyOptionAndAnythingElseIsIgnored) {
+// The histories a copy no longer running left in its folder are told of at start, once for each
+// time they were written; a folder a running copy holds, or one without histories, is not.
+TEST_F(RecoveryKeeperTest, HistoriesLeftByAnotherCopyAreToldOfOncePerWrite) {
+  const QString second = common::RecoveryFolder(program_, 2);
+  const QString third = common::RecoveryFolder(program_, 3);
+  const QString fourth = common::RecoveryFolder(program_, 4);
+  QDir().mkpath(second);
+  QDir().mkpath(third);
+  QDir().mkpath(fourth + "/before-fresh-20261201-090000");
+  WriteBytes(second + "/Memo2.txt", "note\r\n");
+  WriteBytes(second + "/Memo3.txt", "");  // a cleared history is no history
+  WriteBytes(third + "/Memo1.txt", "held\r\n");
+  WriteBytes(fourth + "/before-fresh-20261201-090000/Memo1.txt", "old\r\n");
+  WriteBytes(fourth + "/notes.txt", "not a history\r\n");
+  const auto setWritten = [&](const QDateTime& time) {
+    QFile note(second + "/Memo2.txt");
+    ASSERT_TRUE(note.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(note.setFileTime(time, QFileDevice::FileModificationTime));
+  };
+  setWritten(QDateTime(QDate(2026, 12, 16), QTime(18, 5)));
+  QLockFile thirdHeld(third + "/lock");
+  ASSERT_TRUE(thirdHeld.tryLock(0));
+  const QString told =
+      "Истории вычислений, которые вела другая копия программы, остались в папке\n" +
+      QDir::toNativeSeparators(second) +
+      "\nПоследний раз они записаны %1. Программа восстановит их, когда одновременно будут "
+      "работать 2 копии программы. До тех пор их можно загрузить кнопкой «Открыть»: окно выбора "
+      "файла откроется в этой папке.";
+
+  const auto start = [&] {
+    errors_.clear();
+    Window window;
+    common::FileDialog open(&window.widget, common::FileDialog::Kind::Open, "OpenDialog1", {});
+    const RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
+    EXPECT_EQ(keeper.Folder(), folder_);
+    QTest::qWait(0);  // the messages come once the window is up
+    return std::pair(errors_, open.StartFolder());
+  };
+  auto [messages, startFolder] = start();
+  EXPECT_EQ(messages, QStringList{told.arg("16.12.2026 в 18:05")});
+  EXPECT_EQ(startFolder, second);
+  std::tie(messages, startFolder) = start();
+  EXPECT_EQ(messages, QStringList{}) << "told of once";
+  EXPECT_EQ(startFolder, "");
+  setWritten(QDateTime(QDate(2026, 12, 17), QTime(9, 30)));
+  std::tie(messages, startFolder) = start();
+  EXPECT_EQ(messages, QStringList{told.arg("17.12.2026 в 09:30")}) << "written again";
+  EXPECT_EQ(ReadBytes(second + "/Memo2.txt"), "note\r\n") << "left as it was";
+}
+
+TEST(CommandLine, FreshStartsWithEmptyHistoriesAndArgumentsThatAreNoOptionsAreIgnored) {
   struct Case {
     QStringList arguments;
     Start histories;
@@ -666,11 +754,11 @@ TEST(CommandLine, FreshIsTheOnlyOptionAndAnythingElseIsIgnored) {
       {{"slantcalc"}, Start::Restore},
       {{"slantcalc", "--fresh"}, Start::Fresh},
       {{"slantcalc", "-fresh"}, Start::Fresh},
-      {{"rebarcalc", "history.txt", "--unknown", "--fresh"}, Start::Fresh},
-      {{"rebarcalc", "-x", "fresh"}, Start::Restore},
+      {{"rebarcalc", "history.txt", "--fresh"}, Start::Fresh},
+      {{"rebarcalc", "fresh"}, Start::Restore},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(common::ReadCommandLine(c.arguments).histories, c.histories)
+    EXPECT_EQ(common::ReadCommandLine(c.arguments, "slantcalc").histories, c.histories)
         << c.arguments.join(u' ').toStdString();
   }
 }
@@ -732,8 +820,9 @@ TEST(RecoveryChild, DISABLED_Run) {
     if (killed) std::signal(SIGXFSZ, SIG_DFL);
     const bool large = mode.startsWith("write-200k");
     ui_test::LimitFileSize(large ? 64 * 1024 : 2 * 1024);
-    common::SetErrorBoxHookForTests(
-        [](const QString&, const QString& text) { Say(text.toUtf8().constData()); });
+    common::SetErrorBoxHookForTests([](const QString&, const QString& text) {
+      Say(QString(text).replace(u'\n', QStringLiteral(" | ")).toUtf8().constData());
+    });
     const std::string line(large ? 200 * 1024 : 5 * 1024, 'x');
     window->Memo1->AppendLine(line);
     if (!mode.endsWith("at-close")) {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
@@ -134,6 +135,67 @@ TEST(RecoveryWindows, TheProgramUnderAnotherFileNameFindsTheSameHistories) {
   EXPECT_EQ(kept.readAll(), "kept\r\n") << "restored, not written over";
   EXPECT_EQ(QDir(dataHome.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
             QStringList{"slantcalc"});
+}
+
+// The command line is read before any window or kept folder: "--version" and an unknown option
+// end the program there, the toolkit's own options are the toolkit's.
+TEST(RecoveryWindows, VersionAndUnknownOptionsEndTheProgramBeforeAnyWindow) {
+  struct Case {
+    const char* name;
+    QStringList arguments;
+    int status;
+    QString out;  // a pattern
+    QString err;  // a pattern
+  };
+  const QString version = QStringLiteral("^slantcalc %1\n$")
+                              .arg(QRegularExpression::escape(QStringLiteral(PROJECT_VERSION)));
+  const QString help =
+      QStringLiteral("\n\nUsage: \\S*slantcalc \\[options\\]\n[\\s\\S]*--version[\\s\\S]*--fresh");
+  const Case cases[] = {
+      {"--version", {"--version"}, 0, version, "^$"},
+      {"-version", {"-version"}, 0, version, "^$"},
+      {"the toolkit's options",
+       {"-platform", "offscreen", "-style", "Fusion", "-session", "s1", "--version"},
+       0,
+       version,
+       "^$"},
+      {"the X11 platform's options on another",
+       {"-display", ":7", "-geometry", "10x10", "-sync", "--version"},
+       0,
+       version,
+       "^$"},
+      {"an unknown option", {"--bogus"}, 2, "^$", "^slantcalc: Unknown option 'bogus'\\." + help},
+      {"an unknown option after a known one",
+       {"--fresh", "-x"},
+       2,
+       "^$",
+       "^slantcalc: Unknown option 'x'\\." + help},
+  };
+  for (const Case& c : cases) {
+    QTemporaryDir dataHome;
+    QTemporaryDir runtime;  // else the toolkit warns of its absence on standard error
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    environment.insert(QStringLiteral("LANGUAGE"), QString());
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(SLANTCALC_EXECUTABLE), c.arguments);
+    ASSERT_TRUE(program.waitForFinished(30000)) << c.name;
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << c.name;
+    EXPECT_EQ(program.exitCode(), c.status) << c.name;
+    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_TRUE(QRegularExpression(c.out).match(out).hasMatch())
+        << c.name << ": " << out.toStdString();
+    EXPECT_TRUE(QRegularExpression(c.err).match(err).hasMatch())
+        << c.name << ": " << err.toStdString();
+    EXPECT_EQ(QDir(dataHome.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{})
+        << c.name << ": no kept folder taken";
+  }
 }
 #endif
 

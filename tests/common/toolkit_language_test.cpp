@@ -122,7 +122,11 @@ TEST_F(ToolkitLanguageTest, FileErrorReasonsAreInOneLanguage) {
     for (const bool save : {false, true}) {
       QString message;
       try {
-        save ? log.SaveToFile(path) : log.LoadFromFile(path);
+        if (save) {
+          log.SaveToFile(path);
+        } else {
+          log.LoadFromFile(path);
+        }
       } catch (const common::FileError& error) {
         message = QString::fromUtf8(error.what());
       }

@@ -281,6 +281,34 @@ TEST_F(MainWindowTest, EachCalculateButtonAppendsItsLineAndAnEmptyLine) {
   }
 }
 
+// On a history longer than its box, opened (so the caret stood at its start), «Считать» shows
+// the new entry: its line, wrapped over several lines of the box, ends at the box's last line in
+// view, and all of it shows.
+TEST_F(MainWindowTest, TheNewEntryIsInViewOnAFullHistory) {
+  QTemporaryDir folder;
+  const QString longHistory = folder.filePath("long.txt");
+  {
+    QFile file(longHistory);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int i = 1; i <= 300; ++i) file.write(QByteArray("line ") + QByteArray::number(i) + "\r\n");
+  }
+  for (const LogTab& tab : kLogTabs) {
+    Restart();
+    FillSectionAreaInputs();
+    auto* log = Find<common::HistoryLog>(tab.memo);
+    for (int i = 0; i < form->PageControl1->count(); ++i) {
+      if (form->PageControl1->widget(i)->isAncestorOf(log)) form->PageControl1->setCurrentIndex(i);
+    }
+    log->LoadFromFile(longHistory);
+    QApplication::processEvents();  // on the screen, as the user sees it before the click
+    Click(tab.calculate);
+    ASSERT_TRUE(errors.empty()) << "case " << tab.name;
+    ui_test::ExpectEntryAtTheBottom(*log, 2, tab.name);
+    Click(tab.calculate);  // once more, with the caret at the end
+    ui_test::ExpectEntryAtTheBottom(*log, 2, tab.name);
+  }
+}
+
 // Each text that does not read cleanly is named after the result line, in the order the
 // calculation takes the texts; the line itself stays as it was.
 TEST_F(MainWindowTest, EachHistoryNamesTheTextsNotReadCleanly) {

@@ -157,8 +157,9 @@ TEST_F(MainWindowTest, EveryTabIsInViewWithoutScrollButtons) {
   ui_test::ExpectEveryTabInsideItsBar(*form);
 }
 
-TEST_F(MainWindowTest, EachTabCalculatesThroughItsButtonAndAppendsTheLines) {
-  const CalculationCase cases[] = {
+// One calculation of each mode of each tab, from a fresh window.
+const std::vector<CalculationCase>& CalculationCases() {
+  static const std::vector<CalculationCase> cases = {
       {"stirrups check",
        &TForm1::TabSheet1,
        [](TForm1& f) {
@@ -319,7 +320,11 @@ TEST_F(MainWindowTest, EachTabCalculatesThroughItsButtonAndAppendsTheLines) {
        &TForm1::Memo6,
        {"Прочность сечения достаточна", "8,600.00>7000", ""}},
   };
-  for (const CalculationCase& c : cases) {
+  return cases;
+}
+
+TEST_F(MainWindowTest, EachTabCalculatesThroughItsButtonAndAppendsTheLines) {
+  for (const CalculationCase& c : CalculationCases()) {
     TForm1 f;
     f.PageControl1->setCurrentWidget(f.*c.page);
     c.enter(f);
@@ -333,6 +338,31 @@ TEST_F(MainWindowTest, EachTabCalculatesThroughItsButtonAndAppendsTheLines) {
       }
     }
     errors.clear();
+  }
+}
+
+// On a history longer than its box, opened (so the caret stood at its start), «Считать» shows
+// the new entry: its last line holding text is the last line in view, and all of it shows.
+TEST_F(MainWindowTest, TheNewEntryIsInViewOnAFullHistory) {
+  QTemporaryDir folder;
+  const QString longHistory = folder.filePath("long.txt");
+  {
+    QFile file(longHistory);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int i = 1; i <= 300; ++i) file.write(QByteArray("line ") + QByteArray::number(i) + "\r\n");
+  }
+  for (const CalculationCase& c : CalculationCases()) {
+    TForm1 f;
+    f.show();
+    f.PageControl1->setCurrentWidget(f.*c.page);
+    (f.*c.log)->LoadFromFile(longHistory);
+    QApplication::processEvents();  // on the screen, as the user sees it before the click
+    c.enter(f);
+    (f.*c.button)->click();
+    ASSERT_TRUE(errors.empty()) << "case " << c.name;
+    ui_test::ExpectEntryAtTheBottom(*(f.*c.log), static_cast<int>(c.lines.size()), c.name);
+    (f.*c.button)->click();  // once more, with the caret at the end
+    ui_test::ExpectEntryAtTheBottom(*(f.*c.log), static_cast<int>(c.lines.size()), c.name);
   }
 }
 

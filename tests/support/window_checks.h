@@ -9,9 +9,14 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QWidget>
 #include <algorithm>
@@ -165,6 +170,37 @@ inline void ExpectEveryTabInsideItsBar(const QWidget& window) {
     for (const QToolButton* button : bar->findChildren<QToolButton*>()) {
       EXPECT_FALSE(button->isVisibleTo(bar)) << "case " << button->objectName().toStdString();
     }
+  }
+}
+
+// After a calculation the history box shows the entry just appended, `entryLines` lines ending
+// with the last line of the text: its last line holding text is in view, and is the box's last
+// whole line unless the box cannot scroll further (it stops at the end of the text) or the
+// entry's first line would leave the top; where the entry fits, its first line is in view.
+// Measured from where the box itself puts the lines on the screen.
+inline void ExpectEntryAtTheBottom(const QPlainTextEdit& box, int entryLines,
+                                   const std::string& name) {
+  QTextBlock last = box.document()->lastBlock();
+  QTextBlock first = last;
+  for (int i = 0; i < entryLines; ++i) first = first.previous();
+  while (last.isValid() && last.text().isEmpty()) last = last.previous();
+  ASSERT_TRUE(first.isValid() && last.isValid()) << "case " << name;
+  QTextCursor end(last);
+  end.movePosition(QTextCursor::EndOfBlock);
+  const int height = box.viewport()->height();
+  const QRect lastLine = box.cursorRect(end);
+  EXPECT_GE(lastLine.top(), 0) << "case " << name;
+  EXPECT_LE(lastLine.bottom(), height - 1) << "case " << name << ": the last line is cut";
+  const QRect top = box.cursorRect(QTextCursor(first));
+  const bool fits = lastLine.bottom() - top.top() < height;
+  if (fits) {
+    EXPECT_GE(top.top(), 0) << "case " << name << ": the entry's first line is out of view";
+  }
+  const QRect below = box.cursorRect(QTextCursor(last.next()));
+  if (below.bottom() <= height - 1) {
+    const QScrollBar& bar = *box.verticalScrollBar();
+    EXPECT_TRUE(bar.value() == bar.maximum() || (fits && top.top() < top.height()))
+        << "case " << name << ": the last line could stand lower";
   }
 }
 
