@@ -40,7 +40,9 @@ const std::string& RebarcalcTable() {
 }
 
 void BM_BatchRun(benchmark::State& state, const common::batch::Program& program,
-                 const std::string& table) {
+                 const std::string& table, bool currentCode) {
+  common::batch::Options options;
+  options.currentCode = currentCode;
   std::size_t written = 0;
   for (auto _ : state) {
     std::istringstream input(table);
@@ -53,7 +55,7 @@ void BM_BatchRun(benchmark::State& state, const common::batch::Program& program,
         .table = [&](std::string_view text) { written += text.size(); },
         .faults = faults,
     };
-    benchmark::DoNotOptimize(common::batch::Run(input, program, kRussian, {}, outputs));
+    benchmark::DoNotOptimize(common::batch::Run(input, program, kRussian, options, outputs));
   }
   benchmark::DoNotOptimize(written);
   state.counters["per_row"] =
@@ -61,9 +63,13 @@ void BM_BatchRun(benchmark::State& state, const common::batch::Program& program,
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK_CAPTURE(BM_BatchRun, slantcalc, slantcalc::BatchProgram(), SlantcalcTable())
+BENCHMARK_CAPTURE(BM_BatchRun, slantcalc, slantcalc::BatchProgram(), SlantcalcTable(), false)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_BatchRun, rebarcalc, rebarcalc::BatchProgram(), RebarcalcTable())
+// With the current code's lines, as while the window's switch is on (as it is at first).
+BENCHMARK_CAPTURE(BM_BatchRun, slantcalc_current_code, slantcalc::BatchProgram(), SlantcalcTable(),
+                  true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BatchRun, rebarcalc, rebarcalc::BatchProgram(), RebarcalcTable(), false)
     ->Unit(benchmark::kMillisecond);
 
 // One calculation of a row of each table alone, as a window's click runs it.

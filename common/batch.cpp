@@ -219,7 +219,7 @@ bool Run(std::istream& input, const Program& program, const Separators& separato
       tab = &*named;
       std::optional<CalculationTrace> trace;
       if (options.sheet) trace.emplace();
-      entry = tab->entry(row, separators, trace ? &*trace : nullptr);
+      entry = tab->entry(row, separators, options.currentCode, trace ? &*trace : nullptr);
       lines = entry;
       if (trace) {
         const std::vector<std::string> sheet = trace->Lines();

@@ -56,7 +56,8 @@ struct ResultColumn {
 
 struct Tab {
   const char* caption;  // as on the tab, and in the column «вкладка»
-  std::function<std::vector<std::string>(Row& row, const Separators& separators,
+  // `currentCode`: whether the entry gains the current code's line, for a tab that checks by it.
+  std::function<std::vector<std::string>(Row& row, const Separators& separators, bool currentCode,
                                          CalculationTrace* trace)>
       entry;
   std::vector<ResultColumn> results;
@@ -70,14 +71,11 @@ struct Program {
   std::vector<const char*> verdicts;
 };
 
-// Whether the current code's lines follow the program's switch or the run sets them.
-enum class CurrentCode { AsSwitched, On, Off };
-
 struct Options {
   bool sheet = false;  // each case's calculation sheet after its entry
-  // Taken from the command line and kept for the current code's check; no calculation reads it
-  // yet.
-  CurrentCode currentCode = CurrentCode::AsSwitched;
+  // Whether the entries carry the current code's lines: as the program's kept switch is set, or
+  // as the command line sets it for the run. A program without that check ignores it.
+  bool currentCode = false;
 };
 
 struct Outputs {

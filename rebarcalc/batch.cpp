@@ -9,9 +9,10 @@ using common::CalculationTrace;
 using common::Separators;
 using common::batch::Row;
 
-// An empty cell stands for the text its field starts with in the window.
+// An empty cell stands for the text its field starts with in the window. No tab checks by the
+// current code: the run's choice of its lines (the unnamed `bool`) changes nothing here.
 
-std::vector<std::string> SingleCountTab(Row& row, const Separators& separators,
+std::vector<std::string> SingleCountTab(Row& row, const Separators& separators, bool,
                                         CalculationTrace* trace) {
   const std::string d = row.Number("d", "12");
   const std::string length = row.Number("L", "1000");
@@ -19,7 +20,7 @@ std::vector<std::string> SingleCountTab(Row& row, const Separators& separators,
   return SingleCountEntry(d, length, n, separators, trace);
 }
 
-std::vector<std::string> SegmentTab(Row& row, const Separators& separators,
+std::vector<std::string> SegmentTab(Row& row, const Separators& separators, bool,
                                     CalculationTrace* trace) {
   const SegmentMode mode =
       row.Choice("режим", {"+1", "-1"}) == 0 ? SegmentMode::PlusOne : SegmentMode::MinusOne;
@@ -30,7 +31,7 @@ std::vector<std::string> SegmentTab(Row& row, const Separators& separators,
   return SegmentCountEntry(ls, s, d, lp, mode, separators, trace);
 }
 
-std::vector<std::string> RunningMetresTab(Row& row, const Separators& separators,
+std::vector<std::string> RunningMetresTab(Row& row, const Separators& separators, bool,
                                           CalculationTrace* trace) {
   const int directions = row.Choice("c", {"1", "2"}) + 1;
   const std::string lr = row.Number("Lr", "6000");
@@ -41,7 +42,7 @@ std::vector<std::string> RunningMetresTab(Row& row, const Separators& separators
   return RunningMetresEntry(lr, a, s, d, k, directions, separators, trace);
 }
 
-std::vector<std::string> SectionAreaTab(Row& row, const Separators& separators,
+std::vector<std::string> SectionAreaTab(Row& row, const Separators& separators, bool,
                                         CalculationTrace* trace) {
   const AreaMode mode =
       row.Choice("режим", {"количество", "шаг"}) == 0 ? AreaMode::ByCount : AreaMode::ByPitch;

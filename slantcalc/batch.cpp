@@ -22,7 +22,12 @@ const char* AreaOrForceColumn(SectionMode mode) {
   return mode == SectionMode::Check ? "A" : "Q";
 }
 
-std::vector<std::string> Stirrups(Row& row, const Separators& separators, CalculationTrace* trace) {
+CodeLine CodeLineOf(bool currentCode) {
+  return currentCode ? CodeLine::On : CodeLine::Off;
+}
+
+std::vector<std::string> Stirrups(Row& row, const Separators& separators, bool currentCode,
+                                  CalculationTrace* trace) {
   const SectionMode mode = ModeOf(row);
   const std::string concrete = row.Pick(kConcrete, kConcreteClassItems);
   const std::string rebar = row.Pick(kRebar, kRebarClassItems);
@@ -30,10 +35,13 @@ std::vector<std::string> Stirrups(Row& row, const Separators& separators, Calcul
   const std::string given = row.Number(AreaOrForceColumn(mode));
   const std::string b = row.Number("b");
   const std::string h0 = row.Number("h0");
-  return StirrupShear(concrete, rebar, s, given, b, h0, mode, separators, trace);
+  return StirrupShear(concrete, rebar, s, given, b, h0, mode, separators, trace,
+                      CodeLineOf(currentCode));
 }
 
-std::vector<std::string> BentUpBars(Row& row, const Separators& separators,
+// The code has no calculation of bent-up bars nor of pull-off reinforcement: the run's choice of
+// its lines (the unnamed `bool`) changes nothing on those tabs.
+std::vector<std::string> BentUpBars(Row& row, const Separators& separators, bool,
                                     CalculationTrace* trace) {
   const SectionMode mode = ModeOf(row);
   const std::string rebar = row.Pick(kRebar, kRebarClassItems);
@@ -43,16 +51,16 @@ std::vector<std::string> BentUpBars(Row& row, const Separators& separators,
 }
 
 std::vector<std::string> WithoutReinforcement(Row& row, const Separators& separators,
-                                              CalculationTrace* trace) {
+                                              bool currentCode, CalculationTrace* trace) {
   const ElementKind kind = row.Choice("элемент", {"плита", "балка"}) == 0 ? ElementKind::SolidSlab
                                                                           : ElementKind::BeamOrRib;
   const std::string concrete = row.Pick(kConcrete, kConcreteClassItems);
   const std::string b = row.Number("b");
   const std::string h0 = row.Number("h0");
-  return ConcreteShear(concrete, b, h0, kind, separators, trace);
+  return ConcreteShear(concrete, b, h0, kind, separators, trace, CodeLineOf(currentCode));
 }
 
-std::vector<std::string> PullOffTab(Row& row, const Separators& separators,
+std::vector<std::string> PullOffTab(Row& row, const Separators& separators, bool,
                                     CalculationTrace* trace) {
   const ReinforcementKind kind = row.Choice("арматура", {"хомуты", "отгибы"}) == 0
                                      ? ReinforcementKind::Stirrups
@@ -64,17 +72,17 @@ std::vector<std::string> PullOffTab(Row& row, const Separators& separators,
   return PullOff(rebar, n, angle, kind, separators, trace);
 }
 
-std::vector<std::string> PunchingTab(Row& row, const Separators& separators,
+std::vector<std::string> PunchingTab(Row& row, const Separators& separators, bool currentCode,
                                      CalculationTrace* trace) {
   const std::string concrete = row.Pick(kConcrete, kConcreteClassItems);
   const std::string rebar = row.Pick(kRebar, kRebarClassItems);
   const std::string f = row.Number("F");
   const std::string um = row.Number("um");
   const std::string h0 = row.Number("h0");
-  return Punching(concrete, rebar, f, um, h0, separators, trace);
+  return Punching(concrete, rebar, f, um, h0, separators, trace, CodeLineOf(currentCode));
 }
 
-std::vector<std::string> LocalBearingTab(Row& row, const Separators& separators,
+std::vector<std::string> LocalBearingTab(Row& row, const Separators& separators, bool currentCode,
                                          CalculationTrace* trace) {
   const LoadKind kind = row.Choice("нагрузка", {"неравномерная", "равномерная"}) == 0
                             ? LoadKind::NonUniform
@@ -83,7 +91,7 @@ std::vector<std::string> LocalBearingTab(Row& row, const Separators& separators,
   const std::string a1 = row.Number("A1");
   const std::string a2 = row.Number("A2");
   const std::string n = row.Number("N");
-  return LocalBearing(concrete, a1, a2, n, kind, separators, trace);
+  return LocalBearing(concrete, a1, a2, n, kind, separators, trace, CodeLineOf(currentCode));
 }
 
 }  // namespace

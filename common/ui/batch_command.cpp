@@ -82,18 +82,22 @@ void WithFile(const QString& path, const std::function<void(QIODevice* file)>& b
   });
 }
 
-batch::CurrentCode CurrentCodeOf(const QCommandLineParser& parser) {
-  if (!parser.isSet(kCurrentCode)) return batch::CurrentCode::AsSwitched;
+// The command line's choice for the run, else the program's kept switch; a program without the
+// check has no switch and nothing reads the choice.
+bool CurrentCodeOf(const QCommandLineParser& parser,
+                   const std::optional<KeptSetting>& currentCodeSwitch) {
+  if (!parser.isSet(kCurrentCode)) return currentCodeSwitch && KeptState(*currentCodeSwitch);
   const QString value = parser.value(kCurrentCode);
-  if (value == QStringLiteral("on")) return batch::CurrentCode::On;
-  if (value == QStringLiteral("off")) return batch::CurrentCode::Off;
+  if (value == QStringLiteral("on")) return true;
+  if (value == QStringLiteral("off")) return false;
   throw RunFault{"--current-code: ожидается on или off, задано «" + value.toStdString() + "»"};
 }
 
-bool RunRows(const QCommandLineParser& parser, const batch::Program& program) {
+bool RunRows(const QCommandLineParser& parser, const batch::Program& program,
+             const std::optional<KeptSetting>& currentCodeSwitch) {
   batch::Options options;
   options.sheet = parser.isSet(kSheet);
-  options.currentCode = CurrentCodeOf(parser);
+  options.currentCode = CurrentCodeOf(parser, currentCodeSwitch);
 
   const QString source = parser.value(kBatch);
   std::ifstream file;
@@ -164,12 +168,14 @@ void AddBatchOptions(QCommandLineParser& parser) {
                     QStringLiteral("файл")});
   parser.addOption({kSheet, QStringLiteral("С --batch: после каждой записи вывести ход расчета.")});
   parser.addOption({kCurrentCode,
-                    QStringLiteral("С --batch: сверять или не сверять с действующими нормами, "
-                                   "независимо от переключателя программы."),
+                    QStringLiteral("С --batch: сверять или не сверять с действующими нормами в "
+                                   "этом запуске, независимо от переключателя программы. В "
+                                   "rebarcalc такой сверки нет, и параметр ничего не меняет."),
                     QStringLiteral("on|off")});
 }
 
-int RunBatch(int argc, char** argv, const batch::Program& program) {
+int RunBatch(int argc, char** argv, const batch::Program& program,
+             std::optional<KeptSetting> currentCodeSwitch) {
   // The core application reads the arguments as the system passes them; it needs no display.
   QCoreApplication application(argc, argv);
   QCommandLineParser parser;
@@ -190,7 +196,7 @@ int RunBatch(int argc, char** argv, const batch::Program& program) {
     if (!parser.positionalArguments().isEmpty()) {
       throw RunFault{"Лишние аргументы: " + parser.positionalArguments().join(' ').toStdString()};
     }
-    return RunRows(parser, program) ? 0 : 1;
+    return RunRows(parser, program, currentCodeSwitch) ? 0 : 1;
   } catch (const RunFault& fault) {
     std::cerr << fault.message << '\n';
   } catch (const std::exception& error) {

@@ -9,16 +9,20 @@
 #pragma once
 
 #include <QCommandLineParser>
+#include <optional>
 
 #include "common/batch.h"
+#include "common/ui/kept_switch.h"
 
 namespace common {
 
 // Whether the command line asks for a batch run.
 bool AsksForBatch(int argc, char** argv);
 
-// Runs it and returns the exit status.
-int RunBatch(int argc, char** argv, const batch::Program& program);
+// Runs it and returns the exit status. The current code's lines follow `currentCodeSwitch`, the
+// window's kept switch, unless --current-code sets them; a program without that check has none.
+int RunBatch(int argc, char** argv, const batch::Program& program,
+             std::optional<KeptSetting> currentCodeSwitch = std::nullopt);
 
 // The batch options, so that the programs' own help names them too.
 void AddBatchOptions(QCommandLineParser& parser);

@@ -8,19 +8,23 @@
 
 namespace common {
 
+bool KeptState(const KeptSetting& setting) {
+  const QString program = QString::fromLatin1(setting.program);
+  const QSettings settings(QSettings::IniFormat, QSettings::UserScope, program, program);
+  return settings.value(QString::fromLatin1(setting.key), setting.initially).toBool();
+}
+
 QAction* MakeKeptSwitch(QObject* parent, const char* objectName, const QString& text,
-                        const QString& program, const QString& key, bool initially) {
+                        const KeptSetting& setting) {
   auto* action = new QAction(text, parent);
   action->setObjectName(QString::fromLatin1(objectName));
   action->setCheckable(true);
-  {
-    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, program, program);
-    action->setChecked(settings.value(key, initially).toBool());
-  }
-  QObject::connect(action, &QAction::toggled, action, [program, key](bool checked) {
+  action->setChecked(KeptState(setting));
+  QObject::connect(action, &QAction::toggled, action, [setting](bool checked) {
     RunGuarded([&] {
+      const QString program = QString::fromLatin1(setting.program);
       QSettings settings(QSettings::IniFormat, QSettings::UserScope, program, program);
-      settings.setValue(key, checked);
+      settings.setValue(QString::fromLatin1(setting.key), checked);
       settings.sync();
       if (settings.status() != QSettings::NoError) {
         throw std::runtime_error("Не удалось сохранить настройку в файл " +

@@ -12,9 +12,21 @@ class QObject;
 
 namespace common {
 
-// The action, checked as last kept, or as `initially` when nothing is kept yet. Each toggle is
-// written at once; a file that cannot be written ends in the error box, the switch as toggled.
+// Where a switch is kept: the program's fixed name, the key in its settings file, and the state
+// it has before the user first sets it.
+struct KeptSetting {
+  const char* program;
+  const char* key;
+  bool initially;
+};
+
+// The switch as last kept, or as `initially` when nothing is kept yet. A core application is
+// enough, so a run without a window follows the same switch.
+bool KeptState(const KeptSetting& setting);
+
+// The action, checked as KeptState. Each toggle is written at once; a file that cannot be written
+// ends in the error box, the switch as toggled.
 QAction* MakeKeptSwitch(QObject* parent, const char* objectName, const QString& text,
-                        const QString& program, const QString& key, bool initially);
+                        const KeptSetting& setting);
 
 }  // namespace common

@@ -7,7 +7,6 @@
 #include "common/ui/controls.h"
 #include "common/ui/enter_calculates.h"
 #include "common/ui/history_actions.h"
-#include "common/ui/kept_switch.h"
 #include "slantcalc/ui/Unit2.h"
 #include "slantcalc/ui/Vozivovadev_controls.h"
 
@@ -58,9 +57,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
   Sheet = new common::CalculationSheet(this, PageControl1,
                                        [this](int index) { return SheetOf(index); });
-  CompareWithCode =
-      common::MakeKeptSwitch(this, "CompareWithCode", "Сверять с СП 63.13330.2018",
-                             QStringLiteral("slantcalc"), QStringLiteral("CompareWithCode"), true);
+  CompareWithCode = common::MakeKeptSwitch(this, "CompareWithCode", "Сверять с СП 63.13330.2018",
+                                           kCompareWithCodeSetting);
   // The sheet's result is the entry «Считать» would append, the line included or not.
   connect(CompareWithCode, &QAction::toggled, Sheet, &common::CalculationSheet::Refresh);
   for (common::HistoryLog* log : {Memo1, Memo2, Memo3, Memo4, Memo5, Memo6}) {

@@ -22,11 +22,15 @@
 #include "common/ui/calculation_sheet.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/history_log.h"
+#include "common/ui/kept_switch.h"
 #include "slantcalc/current_code.h"
 
 namespace slantcalc {
 
 class TForm2;
+
+// Where CompareWithCode is kept: on at first. A batch run follows the same switch.
+inline constexpr common::KeptSetting kCompareWithCodeSetting{"slantcalc", "CompareWithCode", true};
 
 class TForm1 : public QWidget {
   Q_OBJECT

@@ -12,9 +12,12 @@
 #include "slantcalc/ui/Vozivovadev.h"
 
 int main(int argc, char* argv[]) {
-  // A batch run needs no window and no display.
-  if (common::AsksForBatch(argc, argv))
-    return common::RunBatch(argc, argv, slantcalc::BatchProgram());
+  // A batch run needs no window and no display; its current code's lines follow the window's
+  // kept switch unless the command line sets them.
+  if (common::AsksForBatch(argc, argv)) {
+    return common::RunBatch(argc, argv, slantcalc::BatchProgram(),
+                            slantcalc::kCompareWithCodeSetting);
+  }
   // The icon and the figure are built into a static library; register them before the
   // application object takes the icon.
   Q_INIT_RESOURCE(slantcalc);

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
+#include <initializer_list>
+#include <utility>
 
 #include "slantcalc/ui/Vozivovadev.h"
 #include "tests/support/ui_fixture.h"
@@ -16,25 +19,6 @@ struct Finished {
   QByteArray err;
 };
 
-// Runs a program with no display at all and the C locale («.» and «,»).
-Finished RunProgram(const char* program, const QStringList& arguments,
-                    const QByteArray& input = {}) {
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-    environment.remove(QString::fromLatin1(name));
-  }
-  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-  process.setProcessEnvironment(environment);
-  process.start(QString::fromLocal8Bit(program), arguments);
-  EXPECT_TRUE(process.waitForStarted());
-  process.write(input);
-  process.closeWriteChannel();
-  EXPECT_TRUE(process.waitForFinished(60000));
-  EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
-  return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-}
-
 const QByteArray kCases =
     "вкладка;класс бетона;класс арматуры;N;b;h0\n"
     "Отрыв;;240;1783,89;;\n"
@@ -46,6 +30,28 @@ const QByteArray kEntries =
 
 class BatchCommandTest : public ui_test::UiTest {
  protected:
+  // Runs a program with no display at all, the C locale («.» and «,») and preferences of the
+  // test's own (an empty folder: nothing kept yet, as at a first run).
+  Finished Run(const char* program, const QStringList& arguments,
+               const QByteArray& input = {}) const {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+      environment.remove(QString::fromLatin1(name));
+    }
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), ConfigHome());
+    process.setProcessEnvironment(environment);
+    process.start(QString::fromLocal8Bit(program), arguments);
+    EXPECT_TRUE(process.waitForStarted());
+    process.write(input);
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+  }
+  QString ConfigHome() const { return config_.path(); }
+
   QString Write(const char* name, const QByteArray& bytes) {
     const QString path = Path(name);
     ui_test::WriteBytes(path, bytes);
@@ -55,6 +61,7 @@ class BatchCommandTest : public ui_test::UiTest {
 
  private:
   QTemporaryDir dir_;
+  QTemporaryDir config_;
 };
 
 TEST_F(BatchCommandTest, ExitStatusTellsHowTheRunWent) {
@@ -81,7 +88,7 @@ TEST_F(BatchCommandTest, ExitStatusTellsHowTheRunWent) {
       {"the switch given", {"--batch", cases, "--current-code=off"}, 0, kEntries, ""},
   };
   for (const auto& run : kRuns) {
-    const Finished done = RunProgram(SLANTCALC_EXECUTABLE, run.arguments);
+    const Finished done = Run(SLANTCALC_EXECUTABLE, run.arguments);
     EXPECT_EQ(done.status, run.status) << run.name << ": " << done.err.toStdString();
     EXPECT_EQ(done.out, run.out) << run.name;
     if (!run.err.isEmpty()) {
@@ -94,16 +101,57 @@ TEST_F(BatchCommandTest, ExitStatusTellsHowTheRunWent) {
 }
 
 TEST_F(BatchCommandTest, ReadsStandardInputAndHelpNamesTheOptions) {
-  const Finished piped =
-      RunProgram(REBARCALC_EXECUTABLE, {"--batch", "-"}, "вкладка;n;d\nПлощадь сечения;5;12\n");
-  EXPECT_EQ(piped.status, 0) << piped.err.toStdString();
-  EXPECT_EQ(piped.out, "Диаметр 12(мм), Количество 5 (шт), площадь 5.655(кв.см)\n\n");
+  // rebarcalc has no check by the current code: the option is taken and changes nothing.
+  for (const QStringList& options : {QStringList{}, QStringList{"--current-code=on"}}) {
+    const Finished piped = Run(REBARCALC_EXECUTABLE, QStringList{"--batch", "-"} + options,
+                               "вкладка;n;d\nПлощадь сечения;5;12\n");
+    EXPECT_EQ(piped.status, 0) << piped.err.toStdString();
+    EXPECT_EQ(piped.out, "Диаметр 12(мм), Количество 5 (шт), площадь 5.655(кв.см)\n\n");
+  }
 
-  const Finished help = RunProgram(REBARCALC_EXECUTABLE, {"--batch", "-", "--help"});
+  const Finished help = Run(REBARCALC_EXECUTABLE, {"--batch", "-", "--help"});
   EXPECT_EQ(help.status, 0);
   for (const char* option : {"--batch", "--history", "--csv", "--sheet", "--current-code"}) {
     EXPECT_TRUE(help.out.contains(option)) << option;
   }
+}
+
+// Without --current-code the run follows «Сверять с СП 63.13330.2018» as the window keeps it, on
+// at first; the option sets it for the run either way.
+TEST_F(BatchCommandTest, CurrentCodeLinesFollowTheKeptSwitchUnlessSet) {
+  const QString cases = Write("stirrups.csv",
+                              "вкладка;класс бетона;класс арматуры;s;A;b;h0\n"
+                              "Хомуты;20;240;15;0.57;30;50\n");
+  const QByteArray method =
+      "Класс бетона В20 Класс арматуры А240C1, площадь 0.57 см2, шаг 15см, сечение 30x50\n"
+      "Поперечная сила   19,316.9 кг\n";
+  const QByteArray withCode =
+      method + "Внимание: по СП 63.13330.2018 наклонное сечение воспринимает 11,819.6 кг\n\n";
+  const QByteArray withoutCode = method + "\n";
+  const auto expectRuns = [&](const char* kept,
+                              std::initializer_list<std::pair<QStringList, QByteArray>> runs) {
+    for (const auto& [options, out] : runs) {
+      const Finished done = Run(SLANTCALC_EXECUTABLE, QStringList{"--batch", cases} + options);
+      EXPECT_EQ(done.status, 0) << kept << ": " << done.err.toStdString();
+      EXPECT_EQ(done.out, out) << kept << ", " << options.join(' ').toStdString();
+    }
+  };
+  expectRuns(
+      "nothing kept",
+      {{{}, withCode}, {{"--current-code=off"}, withoutCode}, {{"--current-code=on"}, withCode}});
+
+  // Switched off in the window, with its preferences where the program finds them.
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ConfigHome());
+  {
+    slantcalc::TForm1 form;
+    EXPECT_TRUE(form.CompareWithCode->isChecked());
+    form.CompareWithCode->trigger();
+  }
+  static QTemporaryDir untouched;  // the other tests find nothing kept
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, untouched.path());
+  expectRuns("kept off", {{{}, withoutCode},
+                          {{"--current-code=on"}, withCode},
+                          {{"--current-code=off"}, withoutCode}});
 }
 
 // The entries are appended by the history's own rules, and «Открыть» shows the file's text.
@@ -111,8 +159,8 @@ TEST_F(BatchCommandTest, HistoryFileOpensInTheWindowWithTheEntries) {
   // An earlier history in Windows-1251 whose last line has no break: as in the window, each line
   // appended then starts with the break, and the entry's closing empty line is the last break.
   const QString history = Write("history.txt", "\xC1\xE0\xEB\xEA\xE0\r\n\xE2\xFB\xF8\xE5");
-  const Finished done = RunProgram(SLANTCALC_EXECUTABLE,
-                                   {"--batch", Write("cases.csv", kCases), "--history", history});
+  const Finished done =
+      Run(SLANTCALC_EXECUTABLE, {"--batch", Write("cases.csv", kCases), "--history", history});
   EXPECT_EQ(done.status, 0) << done.err.toStdString();
   EXPECT_EQ(done.out, "");
   const QString expected =
@@ -135,7 +183,7 @@ TEST_F(BatchCommandTest, HistoryFileOpensInTheWindowWithTheEntries) {
 TEST_F(BatchCommandTest, ResultsTableIsWrittenWhole) {
   const QString table = Path("results.csv");
   const Finished done =
-      RunProgram(SLANTCALC_EXECUTABLE, {"--batch", Write("cases.csv", kCases), "--csv", table});
+      Run(SLANTCALC_EXECUTABLE, {"--batch", Write("cases.csv", kCases), "--csv", table});
   EXPECT_EQ(done.status, 0);
   const QByteArray bytes = ui_test::ReadBytes(table);
   EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBFстрока;вкладка;")) << bytes.toStdString();
@@ -159,7 +207,7 @@ TEST_F(BatchCommandTest, FailedRunLeavesTheFilesAsTheyWere) {
   };
   for (const auto& run : kRuns) {
     const Finished done =
-        RunProgram(SLANTCALC_EXECUTABLE, run.arguments + QStringList{"--history", history});
+        Run(SLANTCALC_EXECUTABLE, run.arguments + QStringList{"--history", history});
     EXPECT_EQ(done.status, 2) << run.name;
     EXPECT_EQ(ui_test::ReadBytes(history), "old\r\n") << run.name;
     EXPECT_EQ(ui_test::ReadBytes(table), "old table") << run.name;

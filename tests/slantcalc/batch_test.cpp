@@ -191,6 +191,41 @@ TEST(SlantcalcBatch, ResultsTableHoldsNumbersInTheRegionalForm) {
       "zero.\r\n");
 }
 
+// The current code's lines come out as the run sets them, on every tab that checks by the code.
+TEST(SlantcalcBatch, CurrentCodeLinesAsTheRunSetsThem) {
+  const std::string csv =
+      "вкладка;элемент;класс бетона;класс арматуры;s;A;b;h0;F;um;A1;A2;N\n"
+      "Хомуты;;20;240;15;0.57;30;50;;;;;\n"
+      "Без арматуры;плита;30;;;;30;50;;;;;\n"
+      "Продавливание;;30;400;;;;25;36000;120;;;\n"
+      "Смятие;;15;;;;;;;;100;200;5000\n";
+  const char* const kCodeLines[] = {
+      "Поперечная сила   19,316.9 кг\n"
+      "Внимание: по СП 63.13330.2018 наклонное сечение воспринимает 11,819.6 кг\n\n",
+      "\nВнимание: по СП 63.13330.2018 Qb не более 43,960.2 кг, при C = 2h0 13,188.1 кг\n",
+      "\nВнимание: по СП 63.13330.2018 площадь поперечного армирования 3.86 см2 (qsw = 91.59 "
+      "кг/см)\n",
+      "\nВнимание: по СП 63.13330.2018 сечение воспринимает 7,352.18 кг\n",
+  };
+  common::batch::Options options;
+  options.currentCode = true;
+  const test_support::BatchOutput on = RunBatchTable(slantcalc::BatchProgram(), csv, kDot, options);
+  EXPECT_TRUE(on.succeeded) << on.faults;
+  for (const char* line : kCodeLines) {
+    EXPECT_NE(on.entries.find(line), std::string::npos) << line << "\nin\n" << on.entries;
+  }
+
+  options.currentCode = false;
+  const test_support::BatchOutput off =
+      RunBatchTable(slantcalc::BatchProgram(), csv, kDot, options);
+  EXPECT_TRUE(off.succeeded) << off.faults;
+  EXPECT_EQ(off.entries.find("СП 63.13330.2018"), std::string::npos) << off.entries;
+  EXPECT_TRUE(
+      off.entries.starts_with("Класс бетона В20 Класс арматуры А240C1, площадь 0.57 см2, "
+                              "шаг 15см, сечение 30x50\nПоперечная сила   19,316.9 кг\n\n"))
+      << off.entries;
+}
+
 TEST(SlantcalcBatch, SheetFollowsEachEntry) {
   common::batch::Options options;
   options.sheet = true;

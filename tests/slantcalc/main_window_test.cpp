@@ -557,6 +557,7 @@ TEST_F(MainWindowTest, EnterInAFieldCalculates) {
   f.Edit2->setText("0.57");
   f.Edit3->setText("30");
   f.Edit4->setText("50");
+  // The current code's switch is on, as at a first run.
   const QString entry =
       "Класс бетона В20 Класс арматуры А240C1, площадь 0.57 см2, шаг 15см, сечение 30x50\r\n"
       "Поперечная сила   19,316.9 кг\r\n"
