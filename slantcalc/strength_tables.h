@@ -12,6 +12,10 @@ std::optional<double> FindRbt(double concreteClass);  // concrete tensile streng
 std::optional<double> FindRsw(double rebarClass);     // transverse reinforcement
 std::optional<double> FindRb(double concreteClass);   // concrete compressive strength
 
+// The design code's table value in MPa that a strength above was converted from.
+enum class StrengthKind { Rbt, Rsw, Rb };
+std::optional<double> FindMegapascals(StrengthKind kind, double classNumber);
+
 // What the user is told when a calculation needs a class that is not picked.
 inline constexpr char kNoConcreteClass[] = "Не выбран класс бетона";
 inline constexpr char kNoRebarClass[] = "Не выбран класс арматуры";
