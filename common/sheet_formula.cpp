@@ -1,6 +1,6 @@
 #include "common/sheet_formula.h"
 
-#include <cstdlib>
+#include <charconv>
 #include <stdexcept>
 
 namespace common {

@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string_view>
 
 namespace common {
@@ -29,7 +28,7 @@ SheetNumber FromScientific(std::string_view scientific, const Separators& separa
       .append(digits, 1)
       .append("e")
       .append(std::to_string(exponent));
-  number.printed = std::strtold(plain.c_str(), nullptr);
+  std::from_chars(plain.data(), plain.data() + plain.size(), number.printed);
   const int lastDigit = exponent - static_cast<int>(digits.size() - 1);
 
   std::string& text = number.text;

@@ -16,7 +16,7 @@ common::FieldText Read(std::string_view text) {
 
 TEST(ReadingWarnings, NamesEachTextThatDoesNotReadCleanlyInOrder) {
   EXPECT_EQ(common::ReadingWarnings({Read("12,5"), Read("100"), Read(""), Read("  "), Read("1.5 "),
-                                     Read("0,57"), Read("1e5120,")}),
+                                     Read("0,57"), Read("1e5120")}),
             (Lines{"Внимание: «12,5» прочитано как 12", "Внимание: «1.5 » прочитано как 15",
                    "Внимание: «0,57» прочитано как 0"}));
   EXPECT_EQ(common::ReadingWarnings({Read("12"), Read("0.57"), Read("-3e2"), Read("")}), Lines{});

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/calculation_test_support.h"
 #include "tests/support/sheet_checks.h"
@@ -130,6 +131,16 @@ TEST(RunningMetres, SheetShowsTheStepsOfTheLine) {
         "Расчет прерван: Диаметр 11 мм отсутствует в сортаменте."}},
   };
   for (const test_support::SheetCase& c : cases) test_support::CheckSheet(c);
+}
+
+// The entry the window appends names each text that does not read cleanly, and is the sheet's
+// result.
+TEST(RunningMetres, EntryNamesEachUncleanTextAndIsTheSheetsResult) {
+  test_support::CheckEachTextNamed(
+      {"6000", "5", "200", "12", "35"},
+      [](const std::vector<std::string>& t, common::CalculationTrace* trace) {
+        return RunningMetresEntry(t[0], t[1], t[2], t[3], t[4], 2, kComma, trace);
+      });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/calculation_test_support.h"
 #include "tests/support/sheet_checks.h"
@@ -124,6 +125,15 @@ TEST(SectionArea, SheetShowsTheStepsOfTheLine) {
         "Расчет прерван: Диаметр 11 мм отсутствует в сортаменте."}},
   };
   for (const test_support::SheetCase& c : cases) test_support::CheckSheet(c);
+}
+
+// The entry the window appends names each text that does not read cleanly, and is the sheet's
+// result.
+TEST(SectionArea, EntryNamesEachUncleanTextAndIsTheSheetsResult) {
+  test_support::CheckEachTextNamed(
+      {"200", "12"}, [](const std::vector<std::string>& t, common::CalculationTrace* trace) {
+        return SectionAreaEntry(AreaMode::ByPitch, t[0], t[1], kComma, trace);
+      });
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/calculation_test_support.h"
 #include "tests/support/sheet_checks.h"
@@ -126,6 +127,16 @@ TEST(SegmentCount, SheetShowsTheStepsOfTheLine) {
         "Расчет прерван: Invalid floating point operation."}},
   };
   for (const test_support::SheetCase& c : cases) test_support::CheckSheet(c);
+}
+
+// The entry the window appends names each text that does not read cleanly, and is the sheet's
+// result.
+TEST(SegmentCount, EntryNamesEachUncleanTextAndIsTheSheetsResult) {
+  test_support::CheckEachTextNamed(
+      {"10000", "300", "12", "1000"},
+      [](const std::vector<std::string>& t, common::CalculationTrace* trace) {
+        return SegmentCountEntry(t[0], t[1], t[2], t[3], SegmentMode::PlusOne, kComma, trace);
+      });
 }
 
 }  // namespace

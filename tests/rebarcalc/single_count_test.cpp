@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/calculation_test_support.h"
 #include "tests/support/sheet_checks.h"
@@ -120,6 +121,15 @@ TEST(SingleCount, SheetShowsTheStepsOfTheLine) {
         "Расчет прерван: Floating point overflow."}},
   };
   for (const test_support::SheetCase& c : cases) test_support::CheckSheet(c);
+}
+
+// The entry the window appends names each text that does not read cleanly, and is the sheet's
+// result.
+TEST(SingleCount, EntryNamesEachUncleanTextAndIsTheSheetsResult) {
+  test_support::CheckEachTextNamed(
+      {"12", "1000", "7"}, [](const std::vector<std::string>& t, common::CalculationTrace* trace) {
+        return SingleCountEntry(t[0], t[1], t[2], kComma, trace);
+      });
 }
 
 }  // namespace

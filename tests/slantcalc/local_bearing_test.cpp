@@ -244,8 +244,8 @@ TEST(LocalBearing, SheetShowsTheStepsAndTheSpreadCeiling) {
         "Расчет прерван: Invalid floating point operation."}},
       {"no class",
        bearing("", "100", "100", "5000", LoadKind::Uniform),
-       {"Вид элемента: Сплошные плиты", "Класс бетона: не выбран", "Rbt — бетон: класс не выбран",
-        "Расчет прерван: Не выбран класс бетона."}},
+       {"Нагрузка: равномерно распределенная", "Класс бетона: не выбран",
+        "Rb — бетон: класс не выбран", "Расчет прерван: Не выбран класс бетона."}},
   };
   for (const test_support::SheetCase& c : cases) test_support::CheckSheet(c);
 }

@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
@@ -160,6 +158,25 @@ inline void CheckSymbolsDefined(const SheetLines& sheet) {
   }
 }
 
+// Each text made unclean in turn (a blank after it, read as the same number): the entry names that
+// text and no other, after the entry's line, and the sheet's result is that entry. `entry` calls
+// the function the window calls, with the texts in the order the calculation reads them.
+inline void CheckEachTextNamed(const std::vector<std::string>& clean,
+                               const std::function<SheetLines(const std::vector<std::string>&,
+                                                              common::CalculationTrace*)>& entry) {
+  for (std::size_t field = 0; field < clean.size(); ++field) {
+    std::vector<std::string> texts = clean;
+    texts[field] += " ";
+    SCOPED_TRACE("text «" + texts[field] + "»");
+    common::CalculationTrace trace;
+    const SheetLines lines = entry(texts, &trace);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "Внимание: «" + texts[field] + "» прочитано как " + clean[field]);
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(ResultSection(trace.Lines()), lines);
+  }
+}
+
 inline void CheckSheet(const SheetCase& c) {
   SCOPED_TRACE(c.name);
   for (const common::Separators* separators : {&kDot, &kComma}) {
@@ -180,11 +197,6 @@ inline void CheckSheet(const SheetCase& c) {
       EXPECT_EQ(ResultSection(sheet), SheetLines{});
     }
     for (const std::string& line : sheet) EXPECT_TRUE(Cp1251Holds(line)) << line;
-    if (const char* dump = std::getenv("SHEET_DUMP"); dump && separators == &kComma) {
-      std::ofstream out(dump, std::ios::app);
-      out << "### " << c.name << "\n";
-      for (const std::string& line : sheet) out << line << "\n";
-    }
     CheckStepsByHand(sheet, *separators);
     CheckSymbolsDefined(sheet);
     if (separators != &kComma) continue;

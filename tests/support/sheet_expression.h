@@ -3,6 +3,7 @@
 // «sqrt(5504580·(-67,7878))», «(1·10^300)·(1·10^300)»), and works it out at extended precision.
 #pragma once
 
+#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -114,7 +115,9 @@ class SheetExpression {
       }
     }
     if (digits.empty()) Fail("no number");
-    return std::stold(digits);
+    long double value = 0;  // whatever the C locale's decimal point
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
   }
 
   std::string_view text_;
