@@ -73,6 +73,38 @@ CALCULATION_BENCHMARKS(SectionArea, [](CalculationTrace* trace) {
   return rebarcalc::SectionArea(rebarcalc::AreaMode::ByCount, "5", "12", kRussian, trace);
 });
 
+// The check by the current code that an entry carries when «Сверять с СП 63.13330.2018» is on: each
+// tab's click with its line, beside the same click without it above. The selection of stirrups
+// searches qsw by halving, so it is measured on its own, off and on.
+using slantcalc::CodeLine;
+template <class Calculation>
+void BM_CodeCheck(benchmark::State& state, Calculation calculation) {
+  for (auto _ : state) benchmark::DoNotOptimize(calculation());
+}
+BENCHMARK_CAPTURE(BM_CodeCheck, StirrupShear, [] {
+  return slantcalc::StirrupShear("20", "240", "15", "0.57", "30", "50", SectionMode::Check,
+                                 kRussian, nullptr, CodeLine::On);
+});
+BENCHMARK_CAPTURE(BM_Calculation, StirrupSelection, [](CalculationTrace* trace) {
+  return slantcalc::StirrupShear("20", "240", "15", "10000", "30", "50", SectionMode::Select,
+                                 kRussian, trace);
+});
+BENCHMARK_CAPTURE(BM_CodeCheck, StirrupSelection, [] {
+  return slantcalc::StirrupShear("20", "240", "15", "10000", "30", "50", SectionMode::Select,
+                                 kRussian, nullptr, CodeLine::On);
+});
+BENCHMARK_CAPTURE(BM_CodeCheck, ConcreteShear, [] {
+  return slantcalc::ConcreteShear("15", "13", "50", slantcalc::ElementKind::SolidSlab, kRussian,
+                                  nullptr, CodeLine::On);
+});
+BENCHMARK_CAPTURE(BM_CodeCheck, Punching, [] {
+  return slantcalc::Punching("15", "240", "9429.09", "100", "10", kRussian, nullptr, CodeLine::On);
+});
+BENCHMARK_CAPTURE(BM_CodeCheck, LocalBearing, [] {
+  return slantcalc::LocalBearing("25", "100", "400", "20000", slantcalc::LoadKind::NonUniform,
+                                 kRussian, nullptr, CodeLine::On);
+});
+
 // The floor: one result written with one decimal, no reading, no arithmetic, no line.
 void BM_ToCharsOneResult(benchmark::State& state) {
   double value = 19316.9;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -15,6 +16,7 @@
 
 #include "common/ui/history_log.h"
 #include "common/ui/history_printer.h"
+#include "common/ui/history_restore.h"
 #include "common/ui/recovery_keeper.h"
 
 namespace {
@@ -242,6 +244,50 @@ void BM_LoadFloorTenMegabytes(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * QFile(path).size());
 }
 BENCHMARK(BM_LoadFloorTenMegabytes)->Unit(benchmark::kMillisecond);
+
+// A kept history of 8 MB coming into a log on screen, as when its tab is first shown at start:
+// the time until it is whole, and the longest the event loop was held up meanwhile (the longest
+// gap between two turns of a timer that fires on every turn: a key waits at most this long).
+void BM_RestoreEightMegabytesShown(benchmark::State& state) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("Memo1.txt");
+  {
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    const QByteArray line =
+        "\xCA\xEB\xE0\xF1\xF1 \xE1\xE5\xF2\xEE\xED\xE0 \xC2"
+        "20, Q = 12\xA0"
+        "423,5 \xEA\xE3\r\n";
+    for (qint64 written = 0; written < 8 * 1024 * 1024; written += line.size()) file.write(line);
+  }
+  double longestStall = 0;
+  for (auto _ : state) {
+    HistoryLog log(nullptr, HistoryLog::Start::OneEmptyLine);
+    log.resize(433, 97);
+    log.show();
+    QApplication::processEvents();
+    common::HistoryRestore restore(nullptr, [](HistoryLog&, const common::FileError*) {});
+    Clock::time_point last = Clock::now();
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] {
+      const Clock::time_point now = Clock::now();
+      longestStall = std::max(longestStall, std::chrono::duration<double>(now - last).count());
+      last = now;
+    });
+    const Clock::time_point start = Clock::now();
+    restore.Add(log, path);
+    log.repaint();  // the first paint of its window starts it
+    turn.start();
+    while (!log.IsWhole()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
+  }
+  state.counters["ms_longest_stall"] = longestStall * 1e3;
+}
+BENCHMARK(BM_RestoreEightMegabytesShown)
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 constexpr int kPdfLines = 10000;
 

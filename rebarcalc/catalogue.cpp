@@ -19,6 +19,12 @@ constexpr RebarRow kCatalogue[] = {
 
 }  // namespace
 
+std::vector<double> CatalogueDiameters() {
+  std::vector<double> diameters;
+  for (const RebarRow& row : kCatalogue) diameters.push_back(row.Diameter);
+  return diameters;
+}
+
 std::optional<RebarRow> FindRebar(double diameter) {
   for (const RebarRow& row : kCatalogue) {
     if (row.Diameter == diameter) return row;

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace rebarcalc {
 
@@ -11,6 +12,9 @@ struct RebarRow {
   double MassPerMetre;  // kg
   double BarArea;       // cm2
 };
+
+// The nineteen diameters, ascending.
+std::vector<double> CatalogueDiameters();
 
 // The row whose diameter equals `diameter` exactly; no tolerance, no nearest row.
 std::optional<RebarRow> FindRebar(double diameter);

@@ -17,4 +17,12 @@ std::string BarCentreSpacing(std::string_view diameter1, std::string_view diamet
                              const common::Separators& separators = common::RegionalSeparators(),
                              common::CalculationTrace* trace = nullptr);
 
+// The codes ask for a clear distance between bars of at least the larger diameter. Where the
+// placement's distance is below it: «По СП 63.13330.2018 (10.3.5) расстояние в свету не менее
+// наибольшего диаметра 32 мм: между центрами не менее 64 мм» (half millimetres with one decimal).
+// Empty where the distance is enough. BarCentreSpacing puts the same on its sheet's checks.
+std::string CentreSpacingBelowMinimum(
+    std::string_view diameter1, std::string_view diameter2, double clearDistance,
+    const common::Separators& separators = common::RegionalSeparators());
+
 }  // namespace rebarcalc

@@ -9,12 +9,31 @@ namespace rebarcalc {
 
 using common::Ext;
 
+namespace {
+
+// The entry of `line`. A diameter missing from the catalogue is weighed as 0, so the entry says
+// so right after its line: a typo must not pass for a mass.
+std::vector<std::string> EntryOf(std::string line, double diameter,
+                                 std::initializer_list<common::FieldText> texts) {
+  std::vector<std::string> entry = common::OneLineEntry(std::move(line), texts);
+  if (!FindRebar(diameter)) {
+    entry.insert(entry.begin() + 1, std::string(common::kWarning)
+                                        .append("диаметра ")
+                                        .append(common::ShortestNumber(diameter))
+                                        .append(" мм нет в сортаменте, масса принята 0"));
+  }
+  return entry;
+}
+
+}  // namespace
+
 std::vector<std::string> SegmentCountEntry(std::string_view segmentLength, std::string_view pitch,
                                            std::string_view diameter, std::string_view pieceLength,
                                            SegmentMode mode, const common::Separators& separators,
                                            common::CalculationTrace* trace) {
   using common::ReadInput;
   using common::StoredStep;
+
   return common::Traced(trace, [&] {
     const bool plusOne = mode == SegmentMode::PlusOne;
     if (trace) {
@@ -50,22 +69,22 @@ std::vector<std::string> SegmentCountEntry(std::string_view segmentLength, std::
         StoredStep(trace, "mt = m1·n", "кг", 2, [&] { return Ext(onePiece) * pieces; });
 
     std::vector<std::string> entry =
-        common::OneLineEntry(std::string("Длина участка")
-                                 .append(segmentLength)
-                                 .append("мм, шаг ")
-                                 .append(pitch)
-                                 .append("мм диаметр ")
-                                 .append(diameter)
-                                 .append(" мм дина детали ")
-                                 .append(pieceLength)
-                                 .append("мм вес 1шт. ")
-                                 .append(common::FormatNumber(onePiece, 5, 2, separators))
-                                 .append("кг , количество ")
-                                 .append(common::FormatNumber(pieces, 5, 0, separators))
-                                 .append("шт, общий вес ")
-                                 .append(common::FormatNumber(total, 5, 2, separators))
-                                 .append(" кг"),
-                             {segmentText, pitchText, diameterText, pieceText});
+        EntryOf(std::string("Длина участка")
+                    .append(segmentLength)
+                    .append("мм, шаг ")
+                    .append(pitch)
+                    .append("мм диаметр ")
+                    .append(diameter)
+                    .append(" мм дина детали ")
+                    .append(pieceLength)
+                    .append("мм вес 1шт. ")
+                    .append(common::FormatNumber(onePiece, 5, 2, separators))
+                    .append("кг , количество ")
+                    .append(common::FormatNumber(pieces, 5, 0, separators))
+                    .append("шт, общий вес ")
+                    .append(common::FormatNumber(total, 5, 2, separators))
+                    .append(" кг"),
+                diameterText.value, {segmentText, pitchText, diameterText, pieceText});
     if (trace) trace->SetResult(entry);
     return entry;
   });

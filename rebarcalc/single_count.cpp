@@ -9,6 +9,16 @@ namespace rebarcalc {
 
 using common::Ext;
 
+double OneBarMass(Ext length, Ext massPerMetre) {
+  return common::Store(length / 1000 * massPerMetre);
+}
+
+// The count is used as given, a fractional one included.
+double AllBarsMass(double oneBar, Ext count) {
+  return common::Store(Ext(oneBar) * count);
+}
+
+
 std::vector<std::string> SingleCountEntry(std::string_view diameter, std::string_view length,
                                           std::string_view count,
                                           const common::Separators& separators,
@@ -27,9 +37,9 @@ std::vector<std::string> SingleCountEntry(std::string_view diameter, std::string
     const Ext massPerMetre = RequireRebar(d, diameter).MassPerMetre;
 
     const double oneBar = StoredStep(trace, "m1 = L/1000·q", "кг", 2,
-                                     [&] { return barLength / 1000 * massPerMetre; });
-    // The count is used as typed, a fractional one included.
-    const double allBars = StoredStep(trace, "mt = m1·n", "кг", 2, [&] { return Ext(oneBar) * n; });
+                                     [&] { return Ext(OneBarMass(barLength, massPerMetre)); });
+    const double allBars =
+        StoredStep(trace, "mt = m1·n", "кг", 2, [&] { return Ext(AllBarsMass(oneBar, n)); });
 
     std::vector<std::string> entry =
         common::OneLineEntry(std::string("Диаметр ")

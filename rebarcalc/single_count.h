@@ -6,11 +6,19 @@
 #include <vector>
 
 #include "common/calculation_trace.h"
+#include "common/extended.h"
 #include "common/numbers.h"
 
 namespace rebarcalc {
 
+// The tab's two masses, each stored as a double: one bar of `length` mm at `massPerMetre` kg/m,
+// and `count` bars of that stored mass. Every other mass of a number of bars is computed here too,
+// so that it prints the digits the tab prints.
+double OneBarMass(common::Ext length, common::Ext massPerMetre);
+double AllBarsMass(double oneBar, common::Ext count);
+
 // The line of the entry below.
+
 std::string SingleCount(std::string_view diameter, std::string_view length, std::string_view count,
                         const common::Separators& separators = common::RegionalSeparators(),
                         common::CalculationTrace* trace = nullptr);

@@ -2,6 +2,7 @@
 
 #include "common/extended.h"
 #include "common/history_warnings.h"
+#include "slantcalc/current_code.h"
 #include "slantcalc/input_warnings.h"
 #include "slantcalc/sheet.h"
 #include "slantcalc/strength_tables.h"
@@ -52,6 +53,7 @@ std::vector<std::string> BentUpShear(std::string_view rebarClass, std::string_vi
     const bool check = mode == SectionMode::Check;
     if (trace) {
       StartSheet(*trace, "Отгибы", separators);
+      AddNoCodeCalculation(*trace, "отогнутых стержней");
       trace->AddInput({"Режим работы: ", check ? "проверка сечения" : "подбор сечения"});
     }
     const double rebar = ReadClass(trace, "Класс арматуры", "A", rebarClass);

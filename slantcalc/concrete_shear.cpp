@@ -2,6 +2,7 @@
 
 #include "common/extended.h"
 #include "common/history_warnings.h"
+#include "slantcalc/current_code_concrete_shear.h"
 #include "slantcalc/input_warnings.h"
 #include "slantcalc/sheet.h"
 #include "slantcalc/strength_tables.h"
@@ -25,10 +26,11 @@ using common::Ext;
 std::vector<std::string> ConcreteShear(std::string_view concreteClass, std::string_view width,
                                        std::string_view h0, ElementKind kind,
                                        const common::Separators& separators,
-                                       common::CalculationTrace* trace) {
+                                       common::CalculationTrace* trace, CodeLine codeLine) {
   using common::ReadInput;
   using common::Step;
   using common::StoredStep;
+
   return common::Traced(trace, [&] {
     const bool slab = kind == ElementKind::SolidSlab;
     if (trace) {
@@ -73,8 +75,12 @@ std::vector<std::string> ConcreteShear(std::string_view concreteClass, std::stri
         "максимальная поперечная сила в конце сечения (2h0) " + atEndOfSectionText + "кг",
         "",
     };
+    lines = common::WithWarnings(std::move(lines),
+                                 ConcreteShearByCode(concreteClass, width, h0, kind, atSupportFace,
+                                                     atEndOfSection, separators, codeLine, trace));
     lines = common::WithWarnings(std::move(lines), InputWarnings({}, {widthText, depthText}));
     if (trace) trace->SetResult(lines);
+
     return lines;
   });
 }

@@ -7,6 +7,7 @@
 
 #include "common/calculation_trace.h"
 #include "common/numbers.h"
+#include "slantcalc/current_code.h"
 
 namespace slantcalc {
 
@@ -15,6 +16,6 @@ enum class ElementKind { SolidSlab, BeamOrRib };
 std::vector<std::string> ConcreteShear(
     std::string_view concreteClass, std::string_view width, std::string_view h0, ElementKind kind,
     const common::Separators& separators = common::RegionalSeparators(),
-    common::CalculationTrace* trace = nullptr);
+    common::CalculationTrace* trace = nullptr, CodeLine codeLine = CodeLine::Off);
 
 }  // namespace slantcalc

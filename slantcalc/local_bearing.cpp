@@ -4,6 +4,7 @@
 #include "common/extended.h"
 #include "common/history_warnings.h"
 #include "slantcalc/code_limits.h"
+#include "slantcalc/current_code_local_bearing.h"
 #include "slantcalc/input_warnings.h"
 #include "slantcalc/sheet.h"
 #include "slantcalc/strength_tables.h"
@@ -52,9 +53,10 @@ void AddSpreadCheck(common::CalculationTrace& trace, double phiValue, bool desig
 std::vector<std::string> LocalBearing(std::string_view concreteClass, std::string_view loadedArea,
                                       std::string_view designArea, std::string_view force,
                                       LoadKind kind, const common::Separators& separators,
-                                      common::CalculationTrace* trace) {
+                                      common::CalculationTrace* trace, CodeLine codeLine) {
   using common::ReadInput;
   using common::Step;
+
   return common::Traced(trace, [&] {
     const bool uniform = kind == LoadKind::Uniform;
     if (trace) {
@@ -121,8 +123,12 @@ std::vector<std::string> LocalBearing(std::string_view concreteClass, std::strin
       lines.push_back(std::string(kWarning) + "расчетная площадь A2 меньше площади смятия A1");
     }
     lines.emplace_back();
+    lines = common::WithWarnings(
+        std::move(lines), LocalBearingByCode(concreteClass, loadedArea, designArea, force, kind,
+                                             resistance, separators, codeLine, trace));
     lines = common::WithWarnings(std::move(lines),
                                  InputWarnings({}, {loadedText, designText, forceText}));
+
     if (trace) {
       trace->SetResult(lines);
       AddSpreadCheck(*trace, phi, designAreaTooSmall, cappedResistance);

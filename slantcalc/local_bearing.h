@@ -7,6 +7,7 @@
 
 #include "common/calculation_trace.h"
 #include "common/numbers.h"
+#include "slantcalc/current_code.h"
 
 namespace slantcalc {
 
@@ -16,6 +17,6 @@ std::vector<std::string> LocalBearing(
     std::string_view concreteClass, std::string_view loadedArea, std::string_view designArea,
     std::string_view force, LoadKind kind,
     const common::Separators& separators = common::RegionalSeparators(),
-    common::CalculationTrace* trace = nullptr);
+    common::CalculationTrace* trace = nullptr, CodeLine codeLine = CodeLine::Off);
 
 }  // namespace slantcalc

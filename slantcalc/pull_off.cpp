@@ -2,6 +2,7 @@
 
 #include "common/extended.h"
 #include "common/history_warnings.h"
+#include "slantcalc/current_code.h"
 #include "slantcalc/input_warnings.h"
 #include "slantcalc/sheet.h"
 #include "slantcalc/strength_tables.h"
@@ -21,6 +22,7 @@ std::vector<std::string> PullOff(std::string_view rebarClass, std::string_view f
     const bool stirrups = kind == ReinforcementKind::Stirrups;
     if (trace) {
       StartSheet(*trace, "Отрыв", separators);
+      AddNoCodeCalculation(*trace, "арматуры в зоне отрыва");
       trace->AddInput({"Армирование: ", stirrups ? "Хомуты" : "Отогнутые стержни"});
     }
     const double rebar = ReadClass(trace, "Класс арматуры", "A", rebarClass);

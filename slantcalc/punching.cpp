@@ -4,6 +4,7 @@
 #include "common/history_warnings.h"
 #include "common/sheet_number.h"
 #include "slantcalc/code_limits.h"
+#include "slantcalc/current_code_punching.h"
 #include "slantcalc/input_warnings.h"
 #include "slantcalc/sheet.h"
 #include "slantcalc/strength_tables.h"
@@ -64,8 +65,9 @@ void AddPunchingChecks(common::CalculationTrace& trace, bool concreteClassPicked
 std::vector<std::string> Punching(std::string_view concreteClass, std::string_view rebarClass,
                                   std::string_view force, std::string_view perimeterHalfSum,
                                   std::string_view h0, const common::Separators& separators,
-                                  common::CalculationTrace* trace) {
+                                  common::CalculationTrace* trace, CodeLine codeLine) {
   using common::ReadInput;
+
   return common::Traced(trace, [&] {
     if (trace) StartSheet(*trace, "Продавливание", separators);
     const double concrete = ReadClass(trace, "Класс бетона", "B", concreteClass);
@@ -104,6 +106,9 @@ std::vector<std::string> Punching(std::string_view concreteClass, std::string_vi
               .append(" Поперечная арматура не требуется"),
           "",
       };
+      lines = common::WithWarnings(
+          std::move(lines), PunchingByCode(concreteClass, rebarClass, force, perimeterHalfSum, h0,
+                                           std::nullopt, separators, codeLine, trace));
       // No reinforcement is sized, so its strength plays no part.
       lines = common::WithWarnings(
           std::move(lines),
@@ -162,6 +167,9 @@ std::vector<std::string> Punching(std::string_view concreteClass, std::string_vi
                           .append(" кг, поперечная арматура не поможет"));
     }
     lines.insert(lines.end(), 2, "");
+    lines = common::WithWarnings(
+        std::move(lines), PunchingByCode(concreteClass, rebarClass, force, perimeterHalfSum, h0,
+                                         area, separators, codeLine, trace));
     lines = common::WithWarnings(
         std::move(lines),
         InputWarnings({!concreteStrength, !rebarStrength}, {forceText, perimeterText, depthText}));

@@ -7,6 +7,7 @@
 
 #include "common/calculation_trace.h"
 #include "common/numbers.h"
+#include "slantcalc/current_code.h"
 
 namespace slantcalc {
 
@@ -14,6 +15,6 @@ std::vector<std::string> Punching(
     std::string_view concreteClass, std::string_view rebarClass, std::string_view force,
     std::string_view perimeterHalfSum, std::string_view h0,
     const common::Separators& separators = common::RegionalSeparators(),
-    common::CalculationTrace* trace = nullptr);
+    common::CalculationTrace* trace = nullptr, CodeLine codeLine = CodeLine::Off);
 
 }  // namespace slantcalc

@@ -5,6 +5,7 @@
 #include "common/extended.h"
 #include "common/history_warnings.h"
 #include "slantcalc/code_limits.h"
+#include "slantcalc/current_code_stirrups.h"
 #include "slantcalc/input_warnings.h"
 #include "slantcalc/sheet.h"
 #include "slantcalc/strength_tables.h"
@@ -130,7 +131,7 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
                                       std::string_view step, std::string_view areaOrForce,
                                       std::string_view width, std::string_view h0, SectionMode mode,
                                       const common::Separators& separators,
-                                      common::CalculationTrace* trace) {
+                                      common::CalculationTrace* trace, CodeLine codeLine) {
   using common::ReadInput;
   using common::Step;
   return common::Traced(trace, [&] {
@@ -157,6 +158,7 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
     const Ext rbt = concreteStrength.value_or(0);
     const Ext rsw = rebarStrength.value_or(0);
     const std::optional<double> stripLimit = StripLimit(concrete, b, depth);
+    const StirrupTexts texts{concreteClass, rebarClass, step, areaOrForce, width, h0};
     const auto warnings = [&] {
       return InputWarnings({!concreteStrength, !rebarStrength},
                            {stepText, givenText, widthText, depthText});
@@ -193,6 +195,8 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
         lines.push_back(kWarning + StripLimitText(*stripLimit, separators));
       }
       lines.emplace_back();
+      lines = common::WithWarnings(std::move(lines),
+                                   StirrupsByCode(texts, mode, force, separators, codeLine, trace));
       lines = common::WithWarnings(std::move(lines), warnings());
       if (trace) {
         trace->SetResult(lines);
@@ -223,6 +227,8 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
                           .append(", хомуты не помогут"));
     }
     lines.emplace_back();
+    lines = common::WithWarnings(std::move(lines),
+                                 StirrupsByCode(texts, mode, area, separators, codeLine, trace));
     lines = common::WithWarnings(std::move(lines), warnings());
     if (trace) {
       trace->SetResult(lines);

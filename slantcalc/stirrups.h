@@ -7,6 +7,7 @@
 
 #include "common/calculation_trace.h"
 #include "common/numbers.h"
+#include "slantcalc/current_code.h"
 #include "slantcalc/section_mode.h"
 
 namespace slantcalc {
@@ -15,6 +16,6 @@ std::vector<std::string> StirrupShear(
     std::string_view concreteClass, std::string_view rebarClass, std::string_view step,
     std::string_view areaOrForce, std::string_view width, std::string_view h0, SectionMode mode,
     const common::Separators& separators = common::RegionalSeparators(),
-    common::CalculationTrace* trace = nullptr);
+    common::CalculationTrace* trace = nullptr, CodeLine codeLine = CodeLine::Off);
 
 }  // namespace slantcalc

@@ -1,7 +1,9 @@
 // Design strengths of concrete and transverse reinforcement by class, in kgf/cm2.
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string_view>
 
 #include "common/numbers.h"
 
@@ -15,6 +17,12 @@ std::optional<double> FindRb(double concreteClass);   // concrete compressive st
 // The design code's table value in MPa that a strength above was converted from.
 enum class StrengthKind { Rbt, Rsw, Rb };
 std::optional<double> FindMegapascals(StrengthKind kind, double classNumber);
+
+// The classes the windows' lists offer, as their items read.
+inline constexpr std::array<std::string_view, 6> kConcreteClassItems{"15", "20", "25",
+                                                                     "30", "35", "40"};
+inline constexpr std::array<std::string_view, 3> kRebarClassItems{"240", "300", "400"};
+
 
 // What the user is told when a calculation needs a class that is not picked.
 inline constexpr char kNoConcreteClass[] = "Не выбран класс бетона";

@@ -17,6 +17,7 @@ struct BackgroundWriter::State {
   bool writing = false;
   bool stopping = false;
   FailureHandler failed;  // emptied when the writer is destroyed
+  WriteHook beforeWrite;
 
   void Run() {
     std::unique_lock lock(mutex);
@@ -26,6 +27,7 @@ struct BackgroundWriter::State {
       const auto next = waiting.extract(waiting.begin());
       writing = true;
       lock.unlock();
+      if (beforeWrite) beforeWrite(next.key(), next.mapped());
       std::string failure;
       try {
         SaveRawText(next.mapped(), next.key());
@@ -41,8 +43,10 @@ struct BackgroundWriter::State {
   }
 };
 
-BackgroundWriter::BackgroundWriter(FailureHandler failed) : state_(std::make_shared<State>()) {
+BackgroundWriter::BackgroundWriter(FailureHandler failed, WriteHook beforeWrite)
+    : state_(std::make_shared<State>()) {
   state_->failed = std::move(failed);
+  state_->beforeWrite = std::move(beforeWrite);
   thread_ = std::thread([state = state_] { state->Run(); });
 }
 

@@ -17,8 +17,11 @@ class BackgroundWriter {
   // `failed` gets the error box message of every write that fails. It is called on the writing
   // thread, and never once the writer is destroyed.
   using FailureHandler = std::function<void(const std::string& message)>;
+  // Tests: called on the writing thread before each write, with the file and the text, so that a
+  // test can hold the writer busy there.
+  using WriteHook = std::function<void(const QString& path, const QString& rawText)>;
 
-  explicit BackgroundWriter(FailureHandler failed);
+  explicit BackgroundWriter(FailureHandler failed, WriteHook beforeWrite = {});
   // Ends the thread at once: texts still waiting are dropped, a write under way is left to end on
   // its own (one cut short leaves the old file whole), and nothing more is reported. Wait first
   // for what must be written.

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +18,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 #include "common/ui/controls.h"
@@ -29,6 +31,9 @@ namespace {
 
 const QString kDash = QStringLiteral(" \u2014 ");
 constexpr QSize kStartSize{600, 720};
+// The least a sheet is narrowed or shortened to, to fit beside the main window: a step's formula
+// still reads on one or two lines.
+constexpr QSize kLeastSize{360, 240};
 
 }  // namespace
 
@@ -57,7 +62,10 @@ CalculationSheet::CalculationSheet(QWidget* mainWindow, QTabWidget* tabs, SheetO
   print->setObjectName(QStringLiteral("PrintSheet"));
   auto* pdf = new QPushButton(QStringLiteral("Сохранить в PDF…"), this);
   pdf->setObjectName(QStringLiteral("SaveSheetAsPdf"));
-  for (QPushButton* button : {print, pdf}) button->setAutoDefault(false);
+  auto* closeButton = new QPushButton(QStringLiteral("Закрыть"), this);
+  closeButton->setObjectName(QStringLiteral("CloseSheet"));
+  connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+  for (QPushButton* button : {print, pdf, closeButton}) button->setAutoDefault(false);
   // A change not yet shown goes on paper too.
   connect(print, &QPushButton::clicked, this, [this] {
     Refresh();
@@ -72,6 +80,7 @@ CalculationSheet::CalculationSheet(QWidget* mainWindow, QTabWidget* tabs, SheetO
   buttons->addStretch();
   buttons->addWidget(print);
   buttons->addWidget(pdf);
+  buttons->addWidget(closeButton);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(text_);
   layout->addLayout(buttons);
@@ -105,6 +114,14 @@ bool CalculationSheet::eventFilter(QObject* watched, QEvent* event) {
 void CalculationSheet::showEvent(QShowEvent* event) {
   Refresh();
   QWidget::showEvent(event);
+}
+
+void CalculationSheet::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void CalculationSheet::changeEvent(QEvent* event) {
@@ -171,15 +188,37 @@ void CalculationSheet::Follow(QWidget* page) {
   }
 }
 
+// Beside the main window, so that the sheet and the window it explains are read side by side: to
+// the right where the sheet fits there, else to the left, else below, narrowed or shortened to
+// the room down to a readable least. Only where there is no such room does it cover the window.
 void CalculationSheet::Place() {
   placed_ = true;
   const QRect main = mainWindow_->frameGeometry();
-  if (const QScreen* screen = mainWindow_->screen()) {
-    // The frame is taken to be as wide as the main window's.
-    const QSize frame = main.size() - mainWindow_->size();
-    resize(size().boundedTo(screen->availableGeometry().size() - frame));
+  const QScreen* screen = mainWindow_->screen();
+  if (screen == nullptr) {
+    move(main.right() + 1, main.top());
+    return;
   }
-  move(main.right() + 1, main.top());
+  const QRect area = screen->availableGeometry();
+  // The frame is taken to be as wide as the main window's: the sheet has none until it is shown.
+  const QSize frame = main.size() - mainWindow_->size();
+  const QSize wanted = size().boundedTo(area.size() - frame);
+  resize(wanted);
+  const int roomRight = area.right() - main.right() - frame.width();
+  const int roomLeft = main.left() - area.left() - frame.width();
+  const int roomBelow = area.bottom() - main.bottom() - frame.height();
+  if (roomRight >= kLeastSize.width()) {
+    resize(std::min(wanted.width(), roomRight), wanted.height());
+    move(main.right() + 1, main.top());
+  } else if (roomLeft >= kLeastSize.width()) {
+    resize(std::min(wanted.width(), roomLeft), wanted.height());
+    move(main.left() - width() - frame.width(), main.top());
+  } else if (roomBelow >= kLeastSize.height()) {
+    resize(wanted.width(), std::min(wanted.height(), roomBelow));
+    move(main.left(), main.bottom() + 1);
+  } else {
+    move(main.right() + 1, main.top());  // kept on the screen by Open, over the window
+  }
 }
 
 std::vector<std::string> TracedSheet(

@@ -6,7 +6,7 @@
 // расчета…» in a history's context menu) and closed with the main window. While it is shown it
 // follows the current tab and every change of that tab's inputs: text typed, a class picked, a
 // mode switched. Its text can be selected and copied, printed and saved as a PDF in the history's
-// page frame.
+// page frame. «Закрыть» and Esc close it.
 #pragma once
 
 #include <QString>
@@ -41,23 +41,27 @@ class CalculationSheet : public QWidget {
   // The words the printed pages are headed with: the window, the tab and «ход расчета».
   QString Subject() const;
 
+  // Recomputes the sheet of the current tab; nothing is done while the sheet is hidden. Changes
+  // of the tab's inputs are followed without it; this is for a preference the result depends on.
+  void Refresh();
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  // Esc closes the sheet, as «Закрыть» does.
+  void keyPressEvent(QKeyEvent* event) override;
   // The user's separators changed: the numbers show anew.
   void changeEvent(QEvent* event) override;
 
  private:
   void Open();
-  // Recomputes the sheet of the current tab; nothing is done while the sheet is hidden.
-  void Refresh();
   void Show(const QStringList& lines);
   // Refreshes the sheet once the event loop is free again, whenever an input of `page` changes
   // while it is the current tab: the field shows the key first, and a burst of changes (a
   // paste, a key held down, a switch of two radio buttons) costs one refresh.
   void Follow(QWidget* page);
-  // Beside the main window, no larger than the screen's available area (Open then keeps it on
-  // the screen).
+  // Beside the main window where there is room, no larger than the screen's available area (Open
+  // then keeps it on the screen).
   void Place();
 
   QWidget* mainWindow_;

@@ -3,6 +3,8 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include "common/ui/batch_command.h"
+
 namespace common {
 
 CommandLine ReadCommandLine(const QStringList& arguments) {
@@ -17,6 +19,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                      "работе, не загружаются и остаются на диске до первого изменения истории."));
   parser.addOption(help);
   parser.addOption(fresh);
+  AddBatchOptions(parser);  // named in the help; a batch run is started before the window
   parser.parse(arguments);
   if (parser.isSet(help)) parser.showHelp(0);
   return {.histories =

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "common/cp1251.h"
 
@@ -86,6 +87,12 @@ FileError CapacityExceeded() {
   return FileError("Text exceeds memo capacity");
 }
 
+// The characters the bytes make as a log's text: every lone CR or LF becomes two.
+qsizetype TextLength(QByteArrayView bytes) {
+  const qsizetype breaks = bytes.count('\r') + bytes.count('\n') - 2 * bytes.count("\r\n");
+  return bytes.size() + breaks;
+}
+
 // Reads the whole file, but never more than the log can take: a huge file (or an endless device)
 // fails without being read into memory first.
 QByteArray ReadAtMost(QFile& file, qsizetype capacity) {
@@ -102,24 +109,6 @@ QByteArray ReadAtMost(QFile& file, qsizetype capacity) {
     if (read == 0) return bytes;
     if (bytes.size() > capacity) throw CapacityExceeded();
   }
-}
-
-// The file's bytes as the log's text: each byte one Windows-1251 character, CR LF, lone CR and
-// lone LF each one CR LF, and nothing from the first NUL on (the text box ends its text there).
-QString HistoryTextOf(const QByteArray& bytes) {
-  QString text;
-  text.reserve(bytes.size());
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(bytes[i]);
-    if (byte == 0) break;
-    if (byte == '\r' || byte == '\n') {
-      text += kLineBreak;
-      if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-    } else {
-      text += QChar(cp1251::ToUnicode(byte));
-    }
-  }
-  return text;
 }
 
 // The file as a writer sees it. The file itself is unbuffered, so that a write the disk takes
@@ -178,6 +167,36 @@ bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice
   return true;
 }
 
+void OpenHistoryFile(QFile& file) {
+  if (!file.open(QIODevice::ReadOnly)) {
+    throw FileFailure("Cannot open file", file.fileName(), file.errorString());
+  }
+  if (file.size() > HistoryLog::kCapacity) throw CapacityExceeded();
+}
+
+QByteArray ReadHistoryFile(QFile& file) {
+  QByteArray bytes = ReadAtMost(file, HistoryLog::kCapacity);
+  // The text box ends its text at a NUL.
+  if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0) bytes.truncate(nul);
+  if (TextLength(bytes) > HistoryLog::kCapacity) throw CapacityExceeded();
+  return bytes;
+}
+
+QString HistoryTextOf(QByteArrayView bytes) {
+  QString text;
+  text.reserve(TextLength(bytes));
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte == '\r' || byte == '\n') {
+      text += kLineBreak;
+      if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
+    } else {
+      text += QChar(cp1251::ToUnicode(byte));
+    }
+  }
+  return text;
+}
+
 HistoryLog::HistoryLog(QWidget* parent, Start start) : QPlainTextEdit(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -202,6 +221,7 @@ HistoryLog::HistoryLog(QWidget* parent, Start start) : QPlainTextEdit(parent) {
 // In the document every line is a block, so the text is empty or ends with CR LF exactly when its
 // last block is empty. Only the end of the document is touched, whatever its size.
 void HistoryLog::AppendLine(std::string_view line) {
+  MakeWhole();
   const QString text =
       InCodePage(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
   QTextCursor cursor(document());
@@ -221,6 +241,7 @@ void HistoryLog::AppendLine(std::string_view line) {
 }
 
 void HistoryLog::AppendLines(const std::vector<std::string>& lines) {
+  MakeWhole();
   QTextCursor entry(document());
   entry.beginEditBlock();  // the appends' own edit blocks join this one
   for (const std::string& line : lines) AppendLine(line);
@@ -228,6 +249,7 @@ void HistoryLog::AppendLines(const std::vector<std::string>& lines) {
 }
 
 void HistoryLog::Clear() {
+  MakeWhole();
   // A second click on an empty log would drop the undo of the first.
   if (document()->isEmpty()) return;
   ReplaceText({});
@@ -244,7 +266,14 @@ void HistoryLog::ReplaceText(const QString& text) {
   cursor.endEditBlock();
 }
 
+void HistoryLog::MakeWhole() const {
+  if (!finish_) return;
+  const std::function<void()> finish = std::exchange(finish_, nullptr);
+  finish();
+}
+
 QString HistoryLog::Text() const {
+  MakeWhole();
   return WithCrLf(document()->toRawText());
 }
 
@@ -258,26 +287,31 @@ void SaveRawText(const QString& rawText, const QString& path) {
 }
 
 void HistoryLog::SaveToFile(const QString& path) const {
+  MakeWhole();
   SaveRawText(document()->toRawText(), path);
 }
 
-void HistoryLog::LoadFromFile(const QString& path) {
+QString ReadHistoryText(const QString& path) {
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw FileFailure("Cannot open file", path, file.errorString());
-  }
-  const QString text = HistoryTextOf(ReadAtMost(file, kCapacity));
-  if (text.size() > kCapacity) throw CapacityExceeded();
+  OpenHistoryFile(file);
+  return HistoryTextOf(ReadHistoryFile(file));
+}
+
+void HistoryLog::LoadFromFile(const QString& path) {
+  MakeWhole();
+  const QString text = ReadHistoryText(path);
   if (text == Text()) return;
   ReplaceText(text);
   moveCursor(QTextCursor::Start);
 }
 
 void HistoryLog::CopySelection() {
+  MakeWhole();
   copy();
 }
 
 void HistoryLog::PasteClipboard() {
+  MakeWhole();
   paste();
 }
 
@@ -288,6 +322,7 @@ QMimeData* HistoryLog::createMimeDataFromSelection() const {
 }
 
 void HistoryLog::insertFromMimeData(const QMimeData* source) {
+  MakeWhole();
   if (isReadOnly() || source == nullptr || !source->hasText()) return;
   const QString text = source->text();
   if (text.isEmpty()) return;
@@ -298,6 +333,7 @@ void HistoryLog::insertFromMimeData(const QMimeData* source) {
 }
 
 void HistoryLog::keyPressEvent(QKeyEvent* event) {
+  MakeWhole();
   const QKeyCombination key = event->keyCombination();
   if (key == (Qt::ControlModifier | Qt::Key_Y) ||
       key == (Qt::ControlModifier | Qt::ShiftModifier | Qt::Key_Z)) {
@@ -321,6 +357,7 @@ void HistoryLog::keyPressEvent(QKeyEvent* event) {
 }
 
 void HistoryLog::contextMenuEvent(QContextMenuEvent* event) {
+  MakeWhole();
   const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
   menu->addSeparator();
   menu->addActions(actions());
@@ -328,6 +365,7 @@ void HistoryLog::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void HistoryLog::inputMethodEvent(QInputMethodEvent* event) {
+  MakeWhole();
   const QString commit = InCodePage(event->commitString());
   if (commit == event->commitString()) {
     QPlainTextEdit::inputMethodEvent(event);

@@ -5,6 +5,8 @@
 // appended shows as "?" at once, so the file always holds what the screen shows.
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QPlainTextEdit>
 #include <QString>
 #include <functional>
@@ -13,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+class QFile;
 class QIODevice;
 
 namespace common {
@@ -33,6 +36,18 @@ bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice
 // Writes a log's document text as QTextDocument::toRawText gives it (a U+2029 between lines) the
 // way SaveToFile does. It touches no widget, so it may run on any thread.
 void SaveRawText(const QString& rawText, const QString& path);
+
+// A history file's bytes as a log takes them, in two steps, so that a long file can be taken a
+// part at a time (see HistoryRestore): OpenHistoryFile opens it for reading and refuses one that
+// is larger than the log's capacity before reading anything; ReadHistoryFile reads it whole, cut
+// at its first NUL, and refuses it when its text would be larger. Both throw FileError.
+// HistoryTextOf makes any part of those bytes text (each byte one Windows-1251 character, CR LF,
+// lone CR and lone LF each one CR LF); a part must not end between the CR and the LF of a break.
+void OpenHistoryFile(QFile& file);
+QByteArray ReadHistoryFile(QFile& file);
+QString HistoryTextOf(QByteArrayView bytes);
+// A history file's text as Open puts it into a log (see LoadFromFile); throws FileError.
+QString ReadHistoryText(const QString& path);
 
 class HistoryLog : public QPlainTextEdit {
   Q_OBJECT
@@ -71,6 +86,15 @@ class HistoryLog : public QPlainTextEdit {
   // The most characters the log takes from a file (after its line breaks become CR LF).
   static constexpr qsizetype kCapacity = 64 * 1024 * 1024;
 
+  // While a history is still coming into the box a part at a time (HistoryRestore), `finish`
+  // puts in the rest. Every operation above, and every key, input, paste, drop and context menu
+  // of the box, runs it first, so that nothing ever reads or changes a part of a history, and
+  // what the user does lands after the whole of it. An empty function: the log is whole.
+  void SetUnfinished(std::function<void()> finish) { finish_ = std::move(finish); }
+  bool IsWhole() const { return !finish_; }
+  // Puts in whatever of the history is still to come, at once.
+  void MakeWhole() const;
+
  protected:
   // The clipboard gets the raw characters: no-break spaces stay, lines are joined by CR LF.
   QMimeData* createMimeDataFromSelection() const override;
@@ -87,6 +111,8 @@ class HistoryLog : public QPlainTextEdit {
   // Replaces the whole text as one edit, which the box's undo history keeps in its order with the
   // lines appended, typed and pasted after it; only the last replacement can be undone.
   void ReplaceText(const QString& text);
+
+  mutable std::function<void()> finish_;
 };
 
 }  // namespace common

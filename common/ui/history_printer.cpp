@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "common/ui/file_dialogs.h"
 #include "common/ui/history_log.h"
@@ -99,6 +100,11 @@ class HistoryLines {
   int count_ = 0;
 };
 
+PrintProgressHook& ProgressHook() {
+  static PrintProgressHook hook;
+  return hook;
+}
+
 // The progress of a long print, shown once the work looks to take longer than half a second:
 // first the layout of the lines, then the pages done of all pages. Its Cancel stops the work.
 class Progress {
@@ -118,7 +124,7 @@ class Progress {
   // Each returns false once the user has cancelled.
   bool LaidOut(int lines, int total) {
     dialog_.setValue(static_cast<int>(qint64{lines} * kLayoutSteps / std::max(total, 1)));
-    return !dialog_.wasCanceled();
+    return !Cancelled(PrintStep::Counting);
   }
   bool Printed(int pages, int total) {
     if (bar_->maximum() != total) {
@@ -126,10 +132,15 @@ class Progress {
       bar_->setFormat(QStringLiteral("%v из %m"));
     }
     dialog_.setValue(pages);
-    return !dialog_.wasCanceled();
+    return !Cancelled(PrintStep::Painting);
   }
 
  private:
+  bool Cancelled(PrintStep step) {
+    if (ProgressHook()) ProgressHook()(step, dialog_);
+    return dialog_.wasCanceled();
+  }
+
   static constexpr int kLayoutSteps = 1000;
   QProgressDialog dialog_;
   QProgressBar* bar_;  // owned by the dialog
@@ -340,17 +351,38 @@ bool WriteTextPdf(const QPlainTextEdit& box, const QString& subject, const QStri
   });
 }
 
+// A history still coming in is made whole before its pages are laid out.
 void PrintHistory(HistoryLog& log) {
+  log.MakeWhole();
   PrintText(log, Subject(log));
 }
 
 void SaveHistoryAsPdf(HistoryLog& log) {
+  log.MakeWhole();
   const QString tab = TabCaptionOf(log);
   SaveTextAsPdf(log, Subject(log), tab.isEmpty() ? QStringLiteral("История") : tab);
 }
 
 bool WriteHistoryPdf(const HistoryLog& log, const QString& path) {
+  log.MakeWhole();
   return WriteTextPdf(log, Subject(log), path);
+}
+
+void SetPrintProgressHookForTests(PrintProgressHook hook) {
+  ProgressHook() = std::move(hook);
+}
+
+}  // namespace common
+
+namespace common {
+
+QString PageHeader(const QString& subject) {
+  return Header(subject);
+}
+
+void PaintPageFrame(QPainter& painter, const QFontMetricsF& metrics, const QRectF& area,
+                    const QString& header, int page, int pages) {
+  PaintFrame(painter, metrics, area, header, page, pages);
 }
 
 }  // namespace common

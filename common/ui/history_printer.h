@@ -12,13 +12,25 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
+class QFontMetricsF;
+class QPainter;
 class QPlainTextEdit;
+class QProgressDialog;
+class QRectF;
 class QWidget;
 
 namespace common {
 
 class HistoryLog;
+
+// The frame of every printed page, inside the page's margins (`area`): the header, which is
+// `subject` and the time of printing (PageHeader, taken once for all pages), above a rule, and
+// "Стр. N из M" centred below a rule; each takes one and a half lines of `metrics`.
+QString PageHeader(const QString& subject);
+void PaintPageFrame(QPainter& painter, const QFontMetricsF& metrics, const QRectF& area,
+                    const QString& header, int page, int pages);
 
 // The caption of the tab whose page holds `widget`; empty outside a page control.
 QString TabCaptionOf(const QWidget& widget);
@@ -42,5 +54,12 @@ bool WriteTextPdf(const QPlainTextEdit& box, const QString& subject, const QStri
 void PrintHistory(HistoryLog& log);
 void SaveHistoryAsPdf(HistoryLog& log);
 bool WriteHistoryPdf(const HistoryLog& log, const QString& path);
+
+// Tests: called at every step of a print's or a PDF's progress, before the step asks whether the
+// user has cancelled, with the progress dialog (which need not be shown yet), so that a test can
+// cancel at a point of its choosing. Empty: none.
+enum class PrintStep { Counting, Painting };
+using PrintProgressHook = std::function<void(PrintStep step, QProgressDialog& progress)>;
+void SetPrintProgressHookForTests(PrintProgressHook hook);
 
 }  // namespace common

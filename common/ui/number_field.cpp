@@ -91,4 +91,16 @@ bool NumberField::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+void MarkResult(QWidget& box, const QString& note) {
+  box.setToolTip(note);
+  if (note.isEmpty()) {
+    box.setPalette(QPalette());
+    return;
+  }
+  QPalette tinted = box.palette();
+  tinted.setColor(QPalette::Base, NumberField::kMarkColour);
+  tinted.setColor(QPalette::Text, colour::kBlack);
+  box.setPalette(tinted);
+}
+
 }  // namespace common

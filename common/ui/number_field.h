@@ -59,4 +59,9 @@ class NumberField : public QObject {
   QPalette tinted_;
 };
 
+// Marks a result box as a misread field is marked, tinted with `note` as its tooltip, where a
+// result shown in a box of its own (no history to carry a warning) needs a word; an empty note
+// takes the mark off. For a box with no palette of its own.
+void MarkResult(QWidget& box, const QString& note);
+
 }  // namespace common

@@ -6,25 +6,32 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTextDocument>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "common/ui/background_writer.h"
 #include "common/ui/error_box.h"
 #include "common/ui/history_log.h"
 #include "common/ui/history_printer.h"
+#include "common/ui/history_restore.h"
 #include "common/ui/raw_text_mirror.h"
 
 namespace common {
 namespace {
 
 // The longest a change waits for its write, and the shortest time between two writes of a file.
-constexpr int kWriteDelayMs = 1000;
+constexpr std::chrono::milliseconds kWriteDelay(1000);
 // The longest a close or the end of a session waits for the last writes.
 constexpr std::chrono::milliseconds kLastWriteWait(5000);
 // Copies of one program running at once that each keep their histories.
 constexpr int kMostCopies = 99;
+
+RecoveryKeeper::Clock& ClockForTests() {
+  static RecoveryKeeper::Clock clock;
+  return clock;
+}
 
 // How the message at start names a log: by its tab, or by its name outside a page control.
 QString TabOf(const HistoryLog& log) {
@@ -43,7 +50,8 @@ QString RecoveryFolder(const QString& program, int copy) {
   return copy == 1 ? folder : folder + u'-' + QString::number(copy);
 }
 
-RecoveryKeeper::RecoveryKeeper(QWidget* window, const QString& program, Start start) {
+RecoveryKeeper::RecoveryKeeper(QWidget* window, const QString& program, Start start)
+    : clock_(ClockForTests() ? ClockForTests() : &std::chrono::steady_clock::now) {
   if (!TakeFolder(program)) {
     ShowError(FileError(QStringLiteral("Запущено слишком много копий программы: истории этой "
                                        "копии не сохраняются на диске.")
@@ -57,15 +65,22 @@ RecoveryKeeper::RecoveryKeeper(QWidget* window, const QString& program, Start st
   QStringList keptNames;
   for (const HistoryLog* log : logs) keptNames << log->objectName() + QStringLiteral(".txt");
   if (lock_->isLocked()) RemoveLeftoverTemporaries(keptNames);
+  restore_ = std::make_unique<HistoryRestore>(
+      this, [this](HistoryLog& log, const FileError* failure) { Restored(log, failure); });
   for (HistoryLog* log : logs) {
     const QString path = folder_ + u'/' + log->objectName() + QStringLiteral(".txt");
-    if (start == Start::Fresh || Restore(*log, path)) Keep(log, path);
+    if (start == Start::Restore && QFileInfo::exists(path)) {
+      try {
+        restore_->Add(*log, path);
+        Keep(log, path);
+        continue;
+      } catch (const FileError& error) {
+        if (!SetAside(*log, path, error)) continue;
+      }
+    }
+    Follow(Keep(log, path));
   }
-  if (!setAside_.isEmpty()) {
-    // Once the window is up, in front of it.
-    QTimer::singleShot(0, this,
-                       [this] { ShowError(FileError(setAside_.join(u'\n').toStdString())); });
-  }
+  ShowSetAside();
   if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     connect(application, &QGuiApplication::commitDataRequest, this, &RecoveryKeeper::WriteNow);
   }
@@ -73,6 +88,7 @@ RecoveryKeeper::RecoveryKeeper(QWidget* window, const QString& program, Start st
 
 RecoveryKeeper::~RecoveryKeeper() {
   if (writer_ == nullptr) return;
+  restore_.reset();  // a history still coming is not kept: its file stays as it was
   WriteNow();
   for (const auto& kept : kept_) delete kept->text.data();
   writer_.reset();
@@ -109,49 +125,79 @@ void RecoveryKeeper::RemoveLeftoverTemporaries(const QStringList& keptNames) con
   }
 }
 
-// Loads the kept text of `log`. A file that is there but cannot be taken is renamed out of the
-// way, so that the log is kept again from its start without the file being written over. False
-// when the log cannot be kept: its file could be neither read nor renamed.
-bool RecoveryKeeper::Restore(HistoryLog& log, const QString& path) {
-  if (!QFileInfo::exists(path)) return true;
-  try {
-    log.LoadFromFile(path);
-    log.moveCursor(QTextCursor::End);
-    // The text the log starts with is no edit of the user's: Undo does not take it away.
-    log.document()->clearUndoRedoStacks();
-    return true;
-  } catch (const FileError& error) {
-    const QString aside = path + QStringLiteral(".unreadable-") +
-                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    const QString reason = ErrorBoxText(error.what());
-    if (QDir().rename(path, aside)) {
-      setAside_ << QStringLiteral(
-                       "История вкладки «%1» не восстановлена: %2 Файл сохранен под "
-                       "именем «%3».")
-                       .arg(TabOf(log), reason, QDir::toNativeSeparators(aside));
-      return true;
-    }
+// Renames a kept file that cannot be taken out of the way, so that the log is kept again from its
+// start without the file being written over. False when the log cannot be kept: the file could
+// not be renamed.
+bool RecoveryKeeper::SetAside(const HistoryLog& log, const QString& path, const FileError& error) {
+  const QString aside = path + QStringLiteral(".unreadable-") +
+                        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  const QString reason = ErrorBoxText(error.what());
+  if (QDir().rename(path, aside)) {
     setAside_ << QStringLiteral(
-                     "История вкладки «%1» не восстановлена: %2 Файл «%3» не удалось "
-                     "переименовать; история этой вкладки не сохраняется на диске.")
-                     .arg(TabOf(log), reason, QDir::toNativeSeparators(path));
-    return false;
+                     "История вкладки «%1» не восстановлена: %2 Файл сохранен под "
+                     "именем «%3».")
+                     .arg(TabOf(log), reason, QDir::toNativeSeparators(aside));
+    return true;
   }
+  setAside_ << QStringLiteral(
+                   "История вкладки «%1» не восстановлена: %2 Файл «%3» не удалось "
+                   "переименовать; история этой вкладки не сохраняется на диске.")
+                   .arg(TabOf(log), reason, QDir::toNativeSeparators(path));
+  return false;
 }
 
-void RecoveryKeeper::Keep(HistoryLog* log, const QString& path) {
-  auto& kept =
-      *kept_.emplace_back(new Kept{new RawTextMirror(log->document()), path, new QTimer(this)});
+// Once the window is up, in front of it; the files found in one go are named in one message.
+void RecoveryKeeper::ShowSetAside() {
+  if (setAside_.isEmpty() || setAsideShowing_) return;
+  setAsideShowing_ = true;
+  QTimer::singleShot(0, this, [this] {
+    const QString message = setAside_.join(u'\n');
+    setAside_.clear();
+    setAsideShowing_ = false;
+    ShowError(FileError(message.toStdString()));
+  });
+}
+
+RecoveryKeeper::Kept& RecoveryKeeper::Keep(HistoryLog* log, const QString& path) {
+  auto& kept = *kept_.emplace_back(
+      new Kept{log, new RawTextMirror(log->document()), path, new QTimer(this), std::nullopt});
   kept.delay->setSingleShot(true);
-  kept.delay->setInterval(kWriteDelayMs);
-  connect(log, &QPlainTextEdit::textChanged, this, [this, &kept] { Changed(kept); });
-  connect(kept.delay, &QTimer::timeout, this, [this, &kept] { Write(kept); });
+  connect(kept.delay, &QTimer::timeout, this, [this, &kept] { WriteIfDue(kept); });
+  return kept;
+}
+
+void RecoveryKeeper::Follow(Kept& kept) {
+  connect(kept.log, &QPlainTextEdit::textChanged, this, [this, &kept] { Changed(kept); });
+}
+
+// A history has come in whole, or its file turned out unreadable before any of it came in.
+void RecoveryKeeper::Restored(HistoryLog& log, const FileError* failure) {
+  const auto found = std::find_if(kept_.begin(), kept_.end(),
+                                  [&log](const auto& kept) { return kept->log == &log; });
+  if (found == kept_.end()) return;
+  Kept& kept = **found;
+  if (failure != nullptr) {
+    const bool keepsAgain = SetAside(log, kept.path, *failure);
+    ShowSetAside();
+    if (!keepsAgain) {
+      delete kept.text.data();
+      delete kept.delay;
+      kept_.erase(found);
+      return;
+    }
+  }
+  Follow(kept);
+}
+
+void RecoveryKeeper::SetClockForTests(Clock clock) {
+  ClockForTests() = std::move(clock);
 }
 
 void RecoveryKeeper::WriteNow() {
   if (writer_ == nullptr) return;
   for (const auto& kept : kept_) {
-    if (!kept->delay->isActive()) continue;
+    if (!kept->due) continue;
+    kept->due.reset();
     kept->delay->stop();
     Write(*kept);
   }
@@ -169,14 +215,37 @@ void RecoveryKeeper::Write(const Kept& kept) {
   if (kept.text) writer_->Write(kept.path, kept.text->RawText());
 }
 
-// The delay is not restarted by further changes: while the user types on, the file still follows
-// once a second.
+void RecoveryKeeper::WriteDue() {
+  for (const auto& kept : kept_) WriteIfDue(*kept);
+}
+
+// The write falls due a second after the first change not yet written, and further changes do not
+// put it off: while the user types on, the file still follows once a second.
 void RecoveryKeeper::Changed(Kept& kept) {
+  const auto schedule = [this](Kept& log) {
+    if (log.due) return;
+    log.due = clock_() + kWriteDelay;
+    log.delay->start(kWriteDelay);
+  };
   if (writeAllOnFirstChange_) {
     writeAllOnFirstChange_ = false;
-    for (const auto& other : kept_) other->delay->start();
+    for (const auto& other : kept_) schedule(*other);
   }
-  if (!kept.delay->isActive()) kept.delay->start();
+  schedule(kept);
+}
+
+// A coarse timer may fire a little early, and a test's clock goes its own way: a write not yet due
+// waits on.
+void RecoveryKeeper::WriteIfDue(Kept& kept) {
+  if (!kept.due) return;
+  const auto now = clock_();
+  if (now < *kept.due) {
+    kept.delay->start(std::chrono::ceil<std::chrono::milliseconds>(*kept.due - now));
+    return;
+  }
+  kept.due.reset();
+  kept.delay->stop();
+  Write(kept);
 }
 
 // Called on any thread: the failure waits for the interface thread, which shows it.

@@ -14,9 +14,13 @@
 //   event loop, see Application) write every change still waiting; the close waits a few seconds
 //   at most for it.
 // - At start each log whose file exists takes its text as "Открыть" would, with the caret at the
-//   end. A file that cannot be read (not a file, too large, unreadable) is set aside under the
-//   name "Memo1.txt.unreadable-<yyyyMMdd-HHmmss>", never deleted; one message at start names the
-//   tabs and the new names, and those logs are kept from their empty start.
+//   end; the text comes in once the window is shown, a part at a time (HistoryRestore), and the
+//   log is whole before anything touches it. A log is followed, and its file written again, only
+//   once its history is whole: a close or a crash while histories are still coming leaves their
+//   files as they were. A file that cannot be read (not a file, too large, unreadable) is set
+//   aside under the name "Memo1.txt.unreadable-<yyyyMMdd-HHmmss>", never deleted; one message at
+//   start names the tabs and the new names (a file found unreadable only when its turn comes has
+//   a message of its own then), and those logs are kept from their empty start.
 // - Every running copy of a program keeps its histories: the first in "recovery", each further
 //   one in the first free of "recovery-2", "recovery-3", … It owns its folder through a lock file
 //   in it; a lock left by a copy that was killed is taken over. The copy that owns a folder
@@ -31,8 +35,11 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,7 +49,9 @@ class QWidget;
 namespace common {
 
 class BackgroundWriter;
+class FileError;
 class HistoryLog;
+class HistoryRestore;
 class RawTextMirror;
 
 // The folder of the histories of the `copy`-th running copy of `program` ("slantcalc"): in the
@@ -71,27 +80,48 @@ class RecoveryKeeper : public QObject {
   // Writes every change not yet written at once and waits for it, a few seconds at most.
   void WriteNow();
 
+  // The time the writes are scheduled by.
+  using Clock = std::function<std::chrono::steady_clock::time_point()>;
+  // Tests: `clock` in place of the steady clock for the keepers made from now on; empty gives the
+  // steady clock back. Such a keeper still looks at its schedule on its own timers, which run by
+  // the steady clock; WriteDue makes it look at once.
+  static void SetClockForTests(Clock clock);
+  // Writes the logs whose write has fallen due by the clock; the timers call it.
+  void WriteDue();
+
  private:
   struct Kept {
+    QPointer<HistoryLog> log;
     QPointer<RawTextMirror> text;  // gone with its log
     QString path;
     QTimer* delay;
+    // When the first change not yet written is written.
+    std::optional<std::chrono::steady_clock::time_point> due;
   };
 
   bool TakeFolder(const QString& program);
   void RemoveLeftoverTemporaries(const QStringList& keptNames) const;
-  bool Restore(HistoryLog& log, const QString& path);
-  void Keep(HistoryLog* log, const QString& path);
+  bool SetAside(const HistoryLog& log, const QString& path, const FileError& error);
+  void ShowSetAside();
+  // Takes the log's text as it comes in, without following its changes yet.
+  Kept& Keep(HistoryLog* log, const QString& path);
+  // From now on every change of the log is written.
+  void Follow(Kept& kept);
+  void Restored(HistoryLog& log, const FileError* failure);
   void Changed(Kept& kept);
+  void WriteIfDue(Kept& kept);
   void Write(const Kept& kept);
   void Failed(const std::string& message);
   void ShowFailure();
 
+  Clock clock_;
   QString folder_;
   std::unique_ptr<QLockFile> lock_;
   std::vector<std::unique_ptr<Kept>> kept_;
   std::unique_ptr<BackgroundWriter> writer_;
-  QStringList setAside_;  // what the message at start says, one line per log
+  std::unique_ptr<HistoryRestore> restore_;
+  QStringList setAside_;  // what the next message about set-aside files says, one line per log
+  bool setAsideShowing_ = false;
   bool writeAllOnFirstChange_ = false;
   bool failureShown_ = false;
   std::mutex failureMutex_;

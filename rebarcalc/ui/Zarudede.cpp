@@ -4,9 +4,12 @@
 #include <QTabBar>
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "common/ui/controls.h"
+#include "common/ui/enter_calculates.h"
 #include "common/ui/history_actions.h"
+#include "rebarcalc/ui/steel_schedule_window.h"
 
 namespace rebarcalc {
 
@@ -58,10 +61,18 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   FitCaptions(PageControl1);
   PageControl1->setCurrentIndex(0);
 
+  // The tabs with a history; the cover tab's buttons each compute a box of their own.
+  const std::pair<QWidget*, QPushButton*> calculators[] = {
+      {TabSheet1, Button3}, {TabSheet2, Button7}, {TabSheet3, Button11}, {TabSheet5, Button17}};
+  for (const auto& [page, calculate] : calculators)
+    common::EnterCalculates::Attach(page, calculate);
+
   Sheet = new common::CalculationSheet(this, PageControl1,
                                        [this](int index) { return SheetOf(index); });
+  SteelSchedule = new SteelScheduleWindow(this);
   for (common::HistoryLog* log : {Memo1, Memo2, Memo3, Memo6}) {
     common::AddHistoryActions(log, Sheet->ShowAction());
+    log->addAction(SteelSchedule->ShowAction());
   }
 }
 

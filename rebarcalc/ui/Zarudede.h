@@ -25,6 +25,8 @@
 
 namespace rebarcalc {
 
+class SteelScheduleWindow;
+
 class TForm1 : public QWidget {
   Q_OBJECT
 
@@ -42,6 +44,9 @@ class TForm1 : public QWidget {
   common::FileDialog* SaveDialog1;
   // «Ход расчета», hidden until asked for.
   common::CalculationSheet* Sheet;
+  // «Ведомость расхода стали», hidden until asked for (Ctrl+B, a history's menu, or Ctrl+Enter on
+  // the single-count tab, which adds the tab's bars to it).
+  SteelScheduleWindow* SteelSchedule;
 
   // Each tab's calculation on the tab's current texts and options: the entry its button appends
   // (or on the cover tab, the line it shows), and with a trace the steps of its sheet. The cover

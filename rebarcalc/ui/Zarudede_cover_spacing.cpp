@@ -208,10 +208,16 @@ std::string TForm1::CalculateCentreOffset(common::CalculationTrace* trace) const
   return BarCentreOffset(common::TextOf(Edit12), minCover, common::RegionalSeparators(), trace);
 }
 
+namespace {
+
+double ClearDistance(const TForm1* form) {
+  return SelectedValue(form, kPlacementRows, "Выберите расположение стержней");
+}
+
+}  // namespace
+
 std::string TForm1::CalculateCentreSpacing(common::CalculationTrace* trace) const {
-  const double clearDistance = common::Traced(trace, [this] {
-    return SelectedValue(this, kPlacementRows, "Выберите расположение стержней");
-  });
+  const double clearDistance = common::Traced(trace, [this] { return ClearDistance(this); });
   return BarCentreSpacing(common::TextOf(Edit13), common::TextOf(Edit14), clearDistance,
                           common::RegionalSeparators(), trace);
 }
@@ -220,8 +226,12 @@ void TForm1::Button13Click() {
   ShowResult(Memo4, kMemo4Geometry, CalculateCentreOffset());
 }
 
+// No history to carry a warning: a spacing below the codes' least clear distance marks the box.
 void TForm1::Button14Click() {
   ShowResult(Memo5, kMemo5Geometry, CalculateCentreSpacing());
+  common::MarkResult(*Memo5,
+                     QString::fromStdString(CentreSpacingBelowMinimum(
+                         common::TextOf(Edit13), common::TextOf(Edit14), ClearDistance(this))));
 }
 
 }  // namespace rebarcalc

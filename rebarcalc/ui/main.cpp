@@ -1,20 +1,33 @@
 // The rebar calculator: one window with five calculator tabs. Closing it ends the program; the
-// histories are kept on disk and come back at the next start ("--fresh" starts with empty ones).
+// histories and the inputs are kept on disk and come back at the next start ("--fresh" starts
+// with empty histories and the design's inputs).
 #include <QRect>
 #include <QScreen>
 
 #include "common/ui/application.h"
+#include "common/ui/batch_command.h"
 #include "common/ui/command_line.h"
+#include "common/ui/inputs_keeper.h"
 #include "common/ui/recovery_keeper.h"
 #include "common/ui/screen_placement.h"
+#include "rebarcalc/batch.h"
 #include "rebarcalc/ui/Zarudede.h"
+#include "rebarcalc/ui/steel_schedule_window.h"
 
 int main(int argc, char* argv[]) {
+  // A batch run needs no window and no display.
+  if (common::AsksForBatch(argc, argv))
+    return common::RunBatch(argc, argv, rebarcalc::BatchProgram());
   common::Application application(argc, argv, QStringLiteral(":/rebarcalc.png"));
   const common::CommandLine commandLine = common::ReadCommandLine(common::Application::arguments());
 
   rebarcalc::TForm1 Form1;
   const common::RecoveryKeeper keeper(&Form1, QStringLiteral("rebarcalc"), commandLine.histories);
+  // The inputs of the last close, beside the histories; a fresh start begins from the design's.
+  const common::InputsKeeper inputs(
+      &Form1, keeper.Folder(), commandLine.histories == common::RecoveryKeeper::Start::Restore);
+  if (!keeper.Folder().isEmpty())
+    Form1.SteelSchedule->KeepIn(keeper.Folder(), commandLine.histories);
   // The window opens in the middle of the screen.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame(QPoint(), Form1.size());

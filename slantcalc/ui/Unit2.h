@@ -18,10 +18,21 @@ class TForm2 : public QWidget {
   QLabel* Image1;
   QPushButton* Button1;
 
+  // Shows the window wholly inside the available area of its screen, the figure scaled down to
+  // fit where the designed window does not.
+  void ShowFitted();
+
  public slots:
+  // «ОК», Esc or Enter.
   void cpravkaOK();
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
+  // Sizes the figure, the button and the window to the screen; true when anything changed.
+  bool FitToScreen();
+
   QWidget* mainWindow_;
 };
 

@@ -5,6 +5,7 @@
 // Vozivovadev.cpp, each tab's controls and handlers in a Vozivovadev_<tab>.cpp of its own.
 #pragma once
 
+#include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include "common/ui/calculation_sheet.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/history_log.h"
+#include "slantcalc/current_code.h"
 
 namespace slantcalc {
 
@@ -41,6 +43,9 @@ class TForm1 : public QWidget {
   common::FileDialog* SaveDialog1;
   // «Ход расчета», hidden until asked for.
   common::CalculationSheet* Sheet;
+  // «Сверять с СП 63.13330.2018» in every history's context menu: whether an entry gains the
+  // current code's line. On at first, kept across runs.
+  QAction* CompareWithCode;
 
   // Each tab's calculation on the tab's current texts and options: the lines its «Считать»
   // appends, and with a trace the steps of its sheet.
@@ -144,6 +149,10 @@ class TForm1 : public QWidget {
   void otkrut6();
   void cpravka1();
 
+ protected:
+  // The window may be enlarged; the histories take the room (see the constructor).
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   // Adds one page to PageControl1, in its own type size.
   QWidget* AddPage(const char* name, const QString& caption, int fontPixels);
@@ -154,6 +163,8 @@ class TForm1 : public QWidget {
   void CreatePullOffTab();
   void CreatePunchingTab();
   void CreateLocalBearingTab();
+  // Whether the entries gain the current code's line, as CompareWithCode is set.
+  CodeLine CodeLineChoice() const;
   // The sheet of the tab at `index` for its current inputs.
   std::vector<std::string> SheetOf(int index) const;
 

@@ -5,6 +5,7 @@
 #include "slantcalc/calculations.h"
 #include "slantcalc/ui/Vozivovadev.h"
 #include "slantcalc/ui/Vozivovadev_controls.h"
+#include "slantcalc/ui/unpicked_classes.h"
 
 namespace slantcalc {
 
@@ -62,7 +63,7 @@ std::vector<std::string> TForm1::CalculateBentUpBars(common::CalculationTrace* t
 }
 
 void TForm1::shitat2() {
-  Memo2->AppendLines(CalculateBentUpBars());
+  NamingUnpickedClasses(nullptr, ComboBox4, [this] { Memo2->AppendLines(CalculateBentUpBars()); });
 }
 
 void TForm1::prSech2() {

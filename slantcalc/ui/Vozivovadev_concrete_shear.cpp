@@ -57,7 +57,7 @@ std::vector<std::string> TForm1::CalculateConcreteShear(common::CalculationTrace
   const ElementKind kind =
       RadioButton5->isChecked() ? ElementKind::SolidSlab : ElementKind::BeamOrRib;
   return ConcreteShear(common::TextOf(ComboBox3), common::TextOf(Edit7), common::TextOf(Edit8),
-                       kind, common::RegionalSeparators(), trace);
+                       kind, common::RegionalSeparators(), trace, CodeLineChoice());
 }
 
 void TForm1::shitat3() {

@@ -83,15 +83,25 @@ QPushButton* MakeTabButton(QGroupBox* group, const char* name, const QString& te
   return MakeButton(group, name, text, geometry, kTabButtonPixels);
 }
 
+namespace {
+constexpr QRect kHistoryGroup{8, 240, 449, 121};
+constexpr QRect kHistoryLog{8, 16, 433, 97};
+}  // namespace
+
 QGroupBox* MakeHistoryGroup(QWidget* page, const char* name) {
-  return MakeGroup(page, name, "История вычислений", {8, 240, 449, 121}, kHistoryCaptionPixels,
+  return MakeGroup(page, name, "История вычислений", kHistoryGroup, kHistoryCaptionPixels,
                    common::colour::kActiveCaption, common::colour::kWindow);
+}
+
+void GrowHistory(common::HistoryLog* log, const QSize& extra) {
+  log->parentWidget()->setGeometry(kHistoryGroup.adjusted(0, 0, extra.width(), extra.height()));
+  log->setGeometry(kHistoryLog.adjusted(0, 0, extra.width(), extra.height()));
 }
 
 common::HistoryLog* MakeHistoryLog(QGroupBox* group, const char* name) {
   auto* log = new common::HistoryLog(group, common::HistoryLog::Start::OneEmptyLine);
   log->setObjectName(QString::fromLatin1(name));
-  log->setGeometry(8, 16, 433, 97);
+  log->setGeometry(kHistoryLog);
   log->setFont(common::MsSansSerif(kHistoryTextPixels));
   return log;
 }

@@ -12,15 +12,24 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <initializer_list>
+#include <string_view>
 
 #include "common/ui/history_log.h"
+#include "slantcalc/strength_tables.h"
 
 namespace slantcalc {
 
 // The items of the class lists.
-inline const QStringList kConcreteClasses{"15", "20", "25", "30", "35", "40"};
-inline const QStringList kRebarClasses{"240", "300", "400"};
+template <std::size_t N>
+QStringList ClassItems(const std::array<std::string_view, N>& items) {
+  QStringList list;
+  for (const std::string_view item : items) list << QString::fromLatin1(item);
+  return list;
+}
+inline const QStringList kConcreteClasses = ClassItems(kConcreteClassItems);
+inline const QStringList kRebarClasses = ClassItems(kRebarClassItems);
 
 // A group box filled with `background`, its caption in `captionColour` at `fontPixels`.
 QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption,
@@ -52,5 +61,8 @@ QPushButton* MakeTabButton(QGroupBox* group, const char* name, const QString& te
 // The "История вычислений" group of a tab, and the history log inside it.
 QGroupBox* MakeHistoryGroup(QWidget* page, const char* name);
 common::HistoryLog* MakeHistoryLog(QGroupBox* group, const char* name);
+// The history group and its log as designed, grown by `extra` to the right and downwards: in a
+// window enlarged by that much the history takes the room, every other control keeps its place.
+void GrowHistory(common::HistoryLog* log, const QSize& extra);
 
 }  // namespace slantcalc

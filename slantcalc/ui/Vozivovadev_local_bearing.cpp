@@ -2,7 +2,6 @@
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"
 #include "common/ui/number_field.h"
-#include "common/ui/screen_placement.h"
 #include "slantcalc/calculations.h"
 #include "slantcalc/ui/Unit2.h"
 #include "slantcalc/ui/Vozivovadev.h"
@@ -65,7 +64,8 @@ void TForm1::CreateLocalBearingTab() {
 std::vector<std::string> TForm1::CalculateLocalBearing(common::CalculationTrace* trace) const {
   const LoadKind kind = RadioButton9->isChecked() ? LoadKind::Uniform : LoadKind::NonUniform;
   return LocalBearing(common::TextOf(ComboBox8), common::TextOf(Edit14), common::TextOf(Edit15),
-                      common::TextOf(Edit10), kind, common::RegionalSeparators(), trace);
+                      common::TextOf(Edit10), kind, common::RegionalSeparators(), trace,
+                      CodeLineChoice());
 }
 
 void TForm1::smiatie() {
@@ -83,7 +83,7 @@ void TForm1::otkrut6() {
 }
 
 void TForm1::cpravka1() {
-  common::ShowOnScreen(*Form2);
+  Form2->ShowFitted();
   Form2->raise();
   Form2->activateWindow();
 }

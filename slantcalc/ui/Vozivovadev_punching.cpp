@@ -5,6 +5,7 @@
 #include "slantcalc/calculations.h"
 #include "slantcalc/ui/Vozivovadev.h"
 #include "slantcalc/ui/Vozivovadev_controls.h"
+#include "slantcalc/ui/unpicked_classes.h"
 
 namespace slantcalc {
 
@@ -57,11 +58,11 @@ void TForm1::CreatePunchingTab() {
 std::vector<std::string> TForm1::CalculatePunching(common::CalculationTrace* trace) const {
   return Punching(common::TextOf(ComboBox6), common::TextOf(ComboBox7), common::TextOf(Edit11),
                   common::TextOf(Edit12), common::TextOf(Edit13), common::RegionalSeparators(),
-                  trace);
+                  trace, CodeLineChoice());
 }
 
 void TForm1::prodavlivanie() {
-  Memo5->AppendLines(CalculatePunching());
+  NamingUnpickedClasses(ComboBox6, ComboBox7, [this] { Memo5->AppendLines(CalculatePunching()); });
 }
 
 void TForm1::othistit5() {

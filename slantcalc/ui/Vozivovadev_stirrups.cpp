@@ -5,6 +5,7 @@
 #include "slantcalc/calculations.h"
 #include "slantcalc/ui/Vozivovadev.h"
 #include "slantcalc/ui/Vozivovadev_controls.h"
+#include "slantcalc/ui/unpicked_classes.h"
 
 namespace slantcalc {
 
@@ -67,11 +68,11 @@ std::vector<std::string> TForm1::CalculateStirrups(common::CalculationTrace* tra
   const SectionMode mode = RadioButton1->isChecked() ? SectionMode::Check : SectionMode::Select;
   return StirrupShear(common::TextOf(ComboBox1), common::TextOf(ComboBox2), common::TextOf(Edit1),
                       common::TextOf(Edit2), common::TextOf(Edit3), common::TextOf(Edit4), mode,
-                      common::RegionalSeparators(), trace);
+                      common::RegionalSeparators(), trace, CodeLineChoice());
 }
 
 void TForm1::shitat() {
-  Memo1->AppendLines(CalculateStirrups());
+  NamingUnpickedClasses(ComboBox1, ComboBox2, [this] { Memo1->AppendLines(CalculateStirrups()); });
 }
 
 void TForm1::prSech() {

@@ -1,13 +1,20 @@
 // The inclined-section calculator: the main window with its six tabs and, hidden until asked for,
-// the reference window. Closing the main window ends the program; the histories are kept on disk
-// and come back at the next start ("--fresh" starts with empty ones).
+// the reference window. Closing the main window ends the program; the histories and the inputs are
+// kept on disk and come back at the next start ("--fresh" starts with empty histories and the
+// design's inputs).
 #include "common/ui/application.h"
+#include "common/ui/batch_command.h"
 #include "common/ui/command_line.h"
+#include "common/ui/inputs_keeper.h"
 #include "common/ui/recovery_keeper.h"
 #include "common/ui/screen_placement.h"
+#include "slantcalc/batch.h"
 #include "slantcalc/ui/Vozivovadev.h"
 
 int main(int argc, char* argv[]) {
+  // A batch run needs no window and no display.
+  if (common::AsksForBatch(argc, argv))
+    return common::RunBatch(argc, argv, slantcalc::BatchProgram());
   // The icon and the figure are built into a static library; register them before the
   // application object takes the icon.
   Q_INIT_RESOURCE(slantcalc);
@@ -15,6 +22,9 @@ int main(int argc, char* argv[]) {
   const common::CommandLine commandLine = common::ReadCommandLine(common::Application::arguments());
   slantcalc::TForm1 Form1;
   const common::RecoveryKeeper keeper(&Form1, QStringLiteral("slantcalc"), commandLine.histories);
+  // The inputs of the last close, beside the histories; a fresh start begins from the design's.
+  const common::InputsKeeper inputs(
+      &Form1, keeper.Folder(), commandLine.histories == common::RecoveryKeeper::Start::Restore);
   common::ShowOnScreen(Form1);
   return common::Application::exec();
 }

@@ -275,7 +275,8 @@ TEST_F(CalculationSheetTest, SavedAsPdfWithTheHistorysPageFrame) {
   EXPECT_TRUE(lines.first().startsWith("Расчет наклонных сечений — Хомуты — ход расчета — " + date))
       << lines.first().toStdString();
   EXPECT_TRUE(lines.contains("Поперечная сила 19,316.9 кг")) << lines.join('\n').toStdString();
-  EXPECT_EQ(lines.last().remove('\f'), "Стр. 1 из 1");
+  // The current code's section takes the sheet to a second page.
+  EXPECT_EQ(lines.last().remove('\f'), "Стр. 2 из 2");
 }
 
 }  // namespace

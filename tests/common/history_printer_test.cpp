@@ -38,6 +38,9 @@
 #include "rebarcalc/ui/Zarudede.h"
 #include "slantcalc/ui/Vozivovadev.h"
 #ifndef _WIN32
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include "tests/support/file_size_limit.h"
 #endif
 #include "tests/support/platform_limits.h"
@@ -96,6 +99,38 @@ QStringList BodyOf(const QString& page) {
   return lines.mid(1, lines.size() - 2);
 }
 
+#ifndef _WIN32
+// The names of the files made in a folder from now on, as the system reports them: each is seen,
+// however soon it is gone again.
+class FilesMade {
+ public:
+  explicit FilesMade(const QString& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    EXPECT_GE(
+        inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_CREATE | IN_MOVED_TO), 0);
+  }
+  ~FilesMade() { close(fd_); }
+  FilesMade(const FilesMade&) = delete;
+  FilesMade& operator=(const FilesMade&) = delete;
+
+  // Those made since the last call.
+  QStringList Names() {
+    QStringList names;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t size; (size = read(fd_, buffer, sizeof buffer)) > 0;) {
+      for (const char* at = buffer; at < buffer + size;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(at);
+        if (event->len > 0) names += QFile::decodeName(event->name);
+        at += sizeof(inotify_event) + event->len;
+      }
+    }
+    return names;
+  }
+
+ private:
+  int fd_;
+};
+#endif
+
 // A bare log gets its context actions as the windows give them, with a sheet action of its own.
 void GiveActions(HistoryLog& log) {
   common::AddHistoryActions(&log, new QAction("Ход расчета…", &log));
@@ -117,6 +152,7 @@ class HistoryPrinterTest : public ui_test::UiTest {
   }
   void TearDown() override {
     common::SetErrorBoxHookForTests({});
+    common::SetPrintProgressHookForTests({});
     FileDialog::SetAnswerForTests({});
     common::SetRegionalSeparators({".", ","});
   }
@@ -399,45 +435,53 @@ TEST_F(HistoryPrinterTest, ALongPrintShowsItsPagesAndCancelLeavesTheOldFile) {
   EXPECT_EQ(Files(), QStringList{"long.pdf"});
 }
 
-// A long print to a file through the print dialog, cancelled while the pages are counted (before
-// the job begins) and while they are printed: neither sends anything, so no file is left.
+// A print to a file through the print dialog, cancelled while the pages are counted (before the
+// job begins) and while they are painted. Neither leaves a file; the first never makes one, not
+// even for a moment.
 TEST_F(HistoryPrinterTest, ACancelledPrintSendsNothingAndLeavesNoFile) {
 #ifdef _WIN32
   GTEST_SKIP() << "on Windows the print dialog is the system's own, which a test cannot answer";
-#endif
+#else
   HistoryLog log;
   GiveActions(log);
+  // Three pages or so.
   log.setPlainText(
-      QString("Поперечная сила, воспринимаемая сечением Q = 12\u00A0423,5 кг\n").repeated(40000));
+      QString("Поперечная сила, воспринимаемая сечением Q = 12\u00A0423,5 кг\n").repeated(150));
   struct Case {
     const char* name;
-    bool whilePrinting;  // cancelled once the pages are counted, or before
+    common::PrintStep cancelAt;
+    bool jobBegun;
   };
-  for (const Case c : {Case{"while counting", false}, Case{"while printing", true}}) {
+  const Case cases[] = {
+      {"while counting", common::PrintStep::Counting, false},
+      {"while painting", common::PrintStep::Painting, true},
+  };
+  for (const Case& c : cases) {
     const QString file = PathOf("printed.pdf");
-    QString cancelledAt;
     WhenShown<QPrintDialog>([&](QPrintDialog* dialog) {
       dialog->findChild<QLineEdit*>("filename")->setText(file);
       dialog->accept();
     });
-    WhenShown<QProgressDialog>([&](QProgressDialog* progress) {
-      auto* poll = new QTimer(progress);
-      QObject::connect(poll, &QTimer::timeout, progress, [&, progress] {
-        const QString shown = progress->findChild<QProgressBar*>()->text();
-        if (shown.contains(" из ") == c.whilePrinting && cancelledAt.isEmpty()) {
-          cancelledAt = shown;
-          progress->cancel();
-        }
-      });
-      poll->start(5);
+    FilesMade made(PathOf(""));
+    int steps = 0;
+    QStringList filesAtCancel{"(not cancelled)"};
+    common::SetPrintProgressHookForTests([&](common::PrintStep step, QProgressDialog& progress) {
+      // The second line laid out, or the first page painted.
+      if (step != c.cancelAt || ++steps != (step == common::PrintStep::Counting ? 2 : 1)) {
+        return;
+      }
+      filesAtCancel = Files();
+      progress.cancel();
     });
     errors.clear();
     ActionOf(&log, "PrintHistory")->trigger();
-    EXPECT_FALSE(cancelledAt.isEmpty()) << c.name;
-    EXPECT_EQ(cancelledAt.contains(" из "), c.whilePrinting) << cancelledAt.toStdString();
+    common::SetPrintProgressHookForTests({});
+    EXPECT_EQ(filesAtCancel, c.jobBegun ? QStringList{"printed.pdf"} : QStringList{}) << c.name;
     EXPECT_EQ(errors, std::vector<QString>{}) << c.name;
     EXPECT_EQ(Files(), QStringList{}) << c.name;
+    EXPECT_EQ(made.Names(), c.jobBegun ? QStringList{"printed.pdf"} : QStringList{}) << c.name;
   }
+#endif
 }
 
 TEST_F(HistoryPrinterTest, ContextMenuEndsWithPrintPdfAndSheetAndCtrlPOpensThePrintDialog) {
@@ -457,11 +501,15 @@ TEST_F(HistoryPrinterTest, ContextMenuEndsWithPrintPdfAndSheetAndCtrlPOpensThePr
     });
     QContextMenuEvent event(QContextMenuEvent::Mouse, {5, 5}, log->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(log->viewport(), &event);
-    ASSERT_GE(entries.size(), 5);
-    EXPECT_EQ(entries.mid(entries.size() - 4),
-              (QStringList{"-", "Печать… Ctrl+P", "Сохранить в PDF… ", "Ход расчета… Ctrl+R"}))
+    QStringList expected{"-", "Печать… Ctrl+P", "Сохранить в PDF… ", "Ход расчета… Ctrl+R"};
+    // rebarcalc's histories also open its steel schedule; slantcalc's end with its switch of the
+    // current code's check.
+    if (window == &rebar) expected += "Ведомость расхода стали… Ctrl+B";
+    if (window == &slant) expected += "Сверять с СП 63.13330.2018 ";
+    ASSERT_GT(entries.size(), expected.size());
+    EXPECT_EQ(entries.mid(entries.size() - expected.size()), expected)
         << window->windowTitle().toStdString();
-    EXPECT_NE(entries[entries.size() - 5], "-") << "the usual entries come first";
+    EXPECT_NE(entries[entries.size() - expected.size() - 1], "-") << "the usual entries come first";
   }
   HistoryLog& log = *slant.Memo1;
   QWidget& window = slant;

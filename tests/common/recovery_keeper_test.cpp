@@ -13,24 +13,31 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
 #include <QTimer>
 #include <QUuid>
 #include <QWidget>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 
 #include "common/ui/application.h"
+#include "common/ui/background_writer.h"
 #include "common/ui/command_line.h"
 #include "common/ui/error_box.h"
 #include "common/ui/history_log.h"
 #ifndef _WIN32
+#include <signal.h>
+
 #include "tests/support/file_size_limit.h"
 #endif
 #include "tests/support/ui_fixture.h"
@@ -124,6 +131,12 @@ class RecoveryKeeperTest : public ui_test::UiTest {
         5000);
   }
 
+  // Waits long enough for a message that comes late, later than any of the keeper's delays, and
+  // says whether none came.
+  bool NoMessageComes() const {
+    return !QTest::qWaitFor([this] { return !errors_.isEmpty(); }, 1500);
+  }
+
   // This test program run again as a child with the recovery folder of this test; `mode` picks
   // what the child does (see ChildProcess below).
   void StartChild(QProcess& child, const char* mode) const {
@@ -188,11 +201,10 @@ TEST_F(RecoveryKeeperTest, HistoriesComeBackByteForByteAfterAClose) {
   EXPECT_TRUE(window.Memo1->textCursor().atEnd());
   EXPECT_EQ(window.Memo2->Text(), "");
   EXPECT_EQ(window.Memo3->Text(), "\r\n") << "a log never changed starts as always";
-  QTest::qWait(0);  // a message at start would come now
-  EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+  EXPECT_TRUE(NoMessageComes()) << errors_.join(u'\n').toStdString();
 }
 
-TEST_F(RecoveryKeeperTest, AChangeReachesItsFileWithinASecondAndAKillLosesNothing) {
+TEST_F(RecoveryKeeperTest, AChangeReachesItsFileOnItsOwnAndAKillLosesNothing) {
   QProcess child;
   StartChild(child, "append-then-wait");
   QByteArray output;
@@ -209,22 +221,89 @@ TEST_F(RecoveryKeeperTest, AChangeReachesItsFileWithinASecondAndAKillLosesNothin
   EXPECT_EQ(window.Memo1->Text(), "\r\n" + QString::fromUtf8(kResult) + "\r\n\r\n");
 }
 
+// The keeper's schedule, on a clock the test moves: a change is written a second after it at the
+// latest, and changes every 200 ms for three seconds do not put the writes off: at every whole
+// second the file holds the changes of the second before.
+TEST_F(RecoveryKeeperTest, AChangeIsWrittenWithinASecondAndSteadyChangesDoNotPutItOff) {
+  using std::chrono::milliseconds;
+  std::chrono::steady_clock::time_point now;
+  RecoveryKeeper::SetClockForTests([&now] { return now; });
+  Window window;
+  RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
+  RecoveryKeeper::SetClockForTests({});
+  QByteArray typed = "\r\n";  // the log's text, as the file holds it
+  for (int ms = 0; ms <= 3000; ms += 200) {
+    now = std::chrono::steady_clock::time_point(milliseconds(ms));
+    keeper.WriteDue();
+    if (ms > 0 && ms % 1000 == 0) {
+      EXPECT_TRUE(KeptBecomes(Kept("Memo1.txt"), typed)) << "at " << ms << " ms";
+    }
+    const std::string line = "change at " + std::to_string(ms) + " ms";
+    typed += QByteArray::fromStdString(line) + "\r\n";
+    window.Memo1->AppendLine(line);
+  }
+}
+
+// Each signal that asks the program to end: the event loop ends, the click not yet written (the
+// child's clock stands still, so that only the end writes it) is on disk, and the status is
+// 128 + the signal's number.
 TEST_F(RecoveryKeeperTest, ATerminationSignalWritesTheLastClickBeforeTheEnd) {
 #ifdef _WIN32
   GTEST_SKIP() << "Windows has no termination signals; its session end is commitDataRequest";
 #else
-  QProcess child;
-  StartChild(child, "append-then-run");
-  QByteArray output;
-  ASSERT_TRUE(WaitUntilSaid(child, "appended", output)) << output.toStdString();
-  QTest::qWait(300);  // the click's write is still a good half second away
-  child.terminate();  // SIGTERM
-  ASSERT_TRUE(child.waitForFinished(30000));
-  output += child.readAllStandardOutput();
-  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(ChildSaid(output), QByteArrayList({"appended", "event loop ended"}));
-  EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), "\r\n" + kResultBytes + "\r\n\r\n");
+  const struct {
+    const char* name;
+    int signal;
+  } cases[] = {{"SIGTERM", SIGTERM}, {"SIGINT", SIGINT}, {"SIGHUP", SIGHUP}};
+  for (const auto& c : cases) {
+    QDir(folder_).removeRecursively();
+    QProcess child;
+    StartChild(child, "append-then-run");
+    QByteArray output;
+    ASSERT_TRUE(WaitUntilSaid(child, "appended", output)) << c.name << output.toStdString();
+    ASSERT_EQ(::kill(static_cast<pid_t>(child.processId()), c.signal), 0) << c.name;
+    ASSERT_TRUE(child.waitForFinished(30000)) << c.name;
+    output += child.readAllStandardOutput();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << c.name;
+    EXPECT_EQ(child.exitCode(), 128 + c.signal) << c.name;
+    EXPECT_EQ(ChildSaid(output), QByteArrayList({"appended", "event loop ended"})) << c.name;
+    EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), "\r\n" + kResultBytes + "\r\n\r\n") << c.name;
+  }
 #endif
+}
+
+// Two texts given for one file while the writer is busy with another: only the newer is written.
+TEST(BackgroundWriter, OfTheTextsWaitingForAFileOnlyTheNewestIsWritten) {
+  QTemporaryDir folder;
+  const QString busyFile = folder.filePath("Memo1.txt");
+  const QString file = folder.filePath("Memo2.txt");
+  std::promise<void> busy;
+  std::promise<void> release;
+  std::mutex mutex;
+  QStringList written;
+  {
+    common::BackgroundWriter writer(
+        [](const std::string& message) { ADD_FAILURE() << message; },
+        [&, released = release.get_future().share()](const QString& path, const QString& text) {
+          {
+            const std::lock_guard lock(mutex);
+            written << QFileInfo(path).fileName() + ": " + text;
+          }
+          if (path == busyFile) {
+            busy.set_value();
+            released.wait();
+          }
+        });
+    writer.Write(busyFile, QStringLiteral("busy"));
+    ASSERT_EQ(busy.get_future().wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    writer.Write(file, QStringLiteral("older"));
+    writer.Write(file, QStringLiteral("newer"));
+    release.set_value();
+    ASSERT_TRUE(writer.WaitUntilWritten(std::chrono::seconds(30)));
+  }
+  EXPECT_EQ(ReadBytes(file), "newer");
+  EXPECT_EQ(ReadBytes(busyFile), "busy");
+  EXPECT_EQ(written, QStringList({"Memo1.txt: busy", "Memo2.txt: newer"}));
 }
 
 TEST_F(RecoveryKeeperTest, AWriteCutShortLeavesThePreviousVersionWholeAndIsShownOnce) {
@@ -342,30 +421,42 @@ TEST_F(RecoveryKeeperTest, AKeptFileThatCannotBeReadIsSetAsideAndTheTabKeepsAgai
   struct Case {
     const char* name;
     std::function<void(const QString& path)> make;
-    QString reason;  // how the message says why
+    QString reason;              // how the message says why
+    std::optional<qint64> size;  // of the file set aside; none: a directory
   };
+  constexpr qint64 k70Mi = 70 * 1024 * 1024;
+  constexpr qint64 k33Mi = 33 * 1024 * 1024;
   const Case cases[] = {
-      {"a directory", [](const QString& path) { QDir().mkpath(path + "/inside"); }, "Cannot open"},
+      {"a directory", [](const QString& path) { QDir().mkpath(path + "/inside"); }, "Cannot open",
+       std::nullopt},
       {"70 Mi characters",
        [](const QString& path) {
          QFile file(path);
          ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-         ASSERT_TRUE(file.resize(70 * 1024 * 1024));  // sparse: nothing is written
+         ASSERT_TRUE(file.resize(k70Mi));  // sparse: nothing is written
        },
-       "Text exceeds memo capacity."},
+       "Text exceeds memo capacity.", k70Mi},
+      // Under the capacity on disk, over it as text (each lone LF becomes CR LF): found only when
+      // the file is read, while the other history comes in.
+      {"33 Mi line feeds, 66 Mi characters",
+       [](const QString& path) { WriteBytes(path, QByteArray(k33Mi, '\n')); },
+       "Text exceeds memo capacity.", k33Mi},
   };
+  const QByteArray other = "other\r\n";
   for (const Case& c : cases) {
     QDir(folder_).removeRecursively();
     QDir().mkpath(folder_);
     c.make(Kept("Memo1.txt"));
+    Prepare(QStringLiteral("Memo2.txt"), other);
     errors_.clear();
     QString aside;
     {
       Window window;
       const RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
       EXPECT_EQ(window.Memo1->Text(), "\r\n") << c.name;
+      EXPECT_EQ(window.Memo2->Text(), "other\r\n") << c.name;
       QStringList files = KeptFiles();
-      ASSERT_EQ(files.size(), 1) << c.name;
+      ASSERT_EQ(files.size(), 2) << c.name;
       aside = files[0];
       EXPECT_TRUE(
           QRegularExpression("^Memo1\\.txt\\.unreadable-\\d{8}-\\d{6}$").match(aside).hasMatch())
@@ -379,13 +470,13 @@ TEST_F(RecoveryKeeperTest, AKeptFileThatCannotBeReadIsSetAsideAndTheTabKeepsAgai
           << errors_[0].toStdString();
       window.AppendResult(window.Memo1);
     }
-    // Set aside with what it held, and the tab kept again.
+    // Set aside with what it held, and the tab kept again; the other history untouched.
     const QFileInfo setAside(Kept(aside));
-    EXPECT_EQ(setAside.isDir(), c.reason == "Cannot open") << c.name;
-    if (setAside.isFile()) {
-      EXPECT_EQ(setAside.size(), 70 * 1024 * 1024) << c.name;
-    }
+    EXPECT_EQ(setAside.isDir(), !c.size) << c.name;
+    EXPECT_EQ(setAside.isFile() ? std::optional(setAside.size()) : std::nullopt, c.size) << c.name;
+    EXPECT_TRUE(QFileInfo::exists(Kept(aside + "/inside")) == !c.size) << c.name;
     EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), "\r\n" + kResultBytes + "\r\n\r\n") << c.name;
+    EXPECT_EQ(ReadBytes(Kept("Memo2.txt")), other) << c.name;
     EXPECT_EQ(errors_.size(), 1) << c.name;
   }
 }
@@ -398,8 +489,7 @@ TEST_F(RecoveryKeeperTest, AKeptFileOfAnyBytesComesBackAsOpenWouldLoadIt) {
   const RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
   EXPECT_EQ(window.Memo1->Text(), QString::fromUtf16(u"a\r\nb\r\nc\r\nd\r\n\r\n\u00A0кгя\u0001"
                                                      u"\u007F\u0098|\r\n\r\n"));
-  QTest::qWait(0);
-  EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+  EXPECT_TRUE(NoMessageComes()) << errors_.join(u'\n').toStdString();
 }
 
 TEST_F(RecoveryKeeperTest, AFolderThatCannotBeWrittenShowsOneErrorBoxAndNothingElseStops) {
@@ -440,6 +530,112 @@ TEST_F(RecoveryKeeperTest, AnUndoneClearIsKeptAndARestoredHistoryIsNoEditToUndo)
   QTest::keyClick(window.Memo1, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(window.Memo1->Text(), "\r\n" + QString::fromUtf8(kResult) + "\r\n\r\n");
   EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// A history of `results` lines of 18 bytes: 4,000 come in over several parts, 200,000 (3.6 MB)
+// over many slices.
+QByteArray LongHistoryBytes(int results = 4000) {
+  QByteArray bytes;
+  for (int i = 0; i < results; ++i) bytes += kResultBytes + "\r\n";
+  return bytes;
+}
+QString LongHistoryText(int results = 4000) {
+  QString text;
+  for (int i = 0; i < results; ++i) text += QString::fromUtf8(kResult) + "\r\n";
+  return text;
+}
+
+// Whatever touches a log whose history is still coming finds it whole, and what it does lands
+// after it: before the event loop has put in anything, and after it has put in some. The keeper
+// then keeps the whole history with the change.
+TEST_F(RecoveryKeeperTest, AHistoryStillComingIsWholeBeforeAnythingTouchesIt) {
+  const QString kept = LongHistoryText();
+  const QByteArray keptBytes = LongHistoryBytes();
+  WriteBytes(PathOf("opened.txt"), "opened\n");
+  struct Case {
+    const char* name;
+    std::function<void(HistoryLog* log)> act;
+    QString text;
+    QByteArray bytes;  // of the kept file after the close
+  };
+  const auto undo = [](HistoryLog* log) { QTest::keyClick(log, Qt::Key_Z, Qt::ControlModifier); };
+  const Case cases[] = {
+      {"a calculation", [](HistoryLog* log) { Window::AppendResult(log); },
+       kept + QString::fromUtf8(kResult) + "\r\n\r\n", keptBytes + kResultBytes + "\r\n\r\n"},
+      {"Open", [this](HistoryLog* log) { log->LoadFromFile(PathOf("opened.txt")); }, "opened\r\n",
+       "opened\r\n"},
+      {"Open, undone",
+       [&](HistoryLog* log) {
+         log->LoadFromFile(PathOf("opened.txt"));
+         undo(log);
+         undo(log);  // the history itself is no step to undo
+       },
+       kept, keptBytes},
+      {"Clear", [](HistoryLog* log) { log->Clear(); }, "", ""},
+      {"Clear, undone",
+       [&](HistoryLog* log) {
+         log->Clear();
+         undo(log);
+         undo(log);
+       },
+       kept, keptBytes},
+      {"an undo", undo, kept, keptBytes},
+      {"a key typed at the caret", [](HistoryLog* log) { QTest::keyClicks(log, "x"); }, kept + "x",
+       keptBytes + "x"},
+  };
+  for (const bool someCameIn : {false, true}) {
+    for (const Case& c : cases) {
+      const std::string name = std::string(c.name) + (someCameIn ? ", some came in" : "");
+      Prepare(QStringLiteral("Memo1.txt"), keptBytes);
+      {
+        Window window;
+        window.widget.show();
+        const RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
+        EXPECT_FALSE(window.Memo1->IsWhole()) << name;
+        if (someCameIn) QCoreApplication::processEvents();
+        c.act(window.Memo1);
+        EXPECT_TRUE(window.Memo1->IsWhole()) << name;
+        EXPECT_EQ(window.Memo1->Text(), c.text) << name;
+      }
+      EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), c.bytes) << name;
+    }
+  }
+  EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// A close, or a kill, while histories are still coming in: their files stay byte for byte as
+// they were (and come back whole at the next start); a history that had come in whole is kept
+// as before.
+TEST_F(RecoveryKeeperTest, ACloseOrAKillWhileHistoriesComeLeavesTheKeptFilesAsTheyWere) {
+  constexpr int kResults = 200000;
+  const QByteArray longBytes = LongHistoryBytes(kResults);
+  const QByteArray bareBreaks = "a\rb\nc\r\n";  // as written by hand: kept as it is until a change
+  Prepare(QStringLiteral("Memo1.txt"), longBytes);
+  Prepare(QStringLiteral("Memo2.txt"), bareBreaks);
+  {
+    Window window;
+    window.widget.show();
+    const RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), longBytes);
+  EXPECT_EQ(ReadBytes(Kept("Memo2.txt")), bareBreaks);
+  EXPECT_EQ(KeptFiles(), QStringList({"Memo1.txt", "Memo2.txt"}));
+
+  QProcess child;
+  StartChild(child, "restore-then-run");
+  QByteArray output;
+  ASSERT_TRUE(WaitUntilSaid(child, "restoring", output)) << output.toStdString();
+  child.kill();
+  ASSERT_TRUE(child.waitForFinished());
+  ASSERT_EQ(child.exitStatus(), QProcess::CrashExit);
+  EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), longBytes);
+  EXPECT_EQ(ReadBytes(Kept("Memo2.txt")), bareBreaks);
+  EXPECT_EQ(KeptFiles(), QStringList({"Memo1.txt", "Memo2.txt"}));
+  Window window;
+  const RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
+  EXPECT_EQ(window.Memo1->Text(), LongHistoryText(kResults));
+  EXPECT_EQ(window.Memo2->Text(), "a\r\nb\r\nc\r\n");
 }
 
 TEST_F(RecoveryKeeperTest, AFreshStartLeavesTheKeptFilesUntilTheFirstChange) {
@@ -504,15 +700,31 @@ TEST(RecoveryChild, DISABLED_Run) {
   // Like the programs: past the file-size limit a write fails instead of ending the process, and
   // a termination signal ends the event loop.
   common::Application application(argc, argv, QString());
+  // Run until a signal ends it, the keeper's clock stands still: only the end writes the click.
+  if (mode == "append-then-run") {
+    RecoveryKeeper::SetClockForTests([] { return std::chrono::steady_clock::time_point(); });
+  }
   std::optional<Window> window(std::in_place);
   std::optional<RecoveryKeeper> keeper(std::in_place, &window->widget, program, Start::Restore);
-  if (mode == "append-then-wait" || mode == "append-then-run") {
+  if (mode == "restore-then-run") {
+    window->widget.show();
+    QCoreApplication::processEvents();  // the first slice
+    Say("restoring");
+    QTimer::singleShot(60000, [] { std::_Exit(1); });
+    common::Application::exec();  // until the parent kills it
+  }
+  if (mode == "append-then-wait") {
     window->AppendResult(window->Memo1);
     Say("appended");
-    if (mode == "append-then-wait") QTest::qWait(60000);  // until the parent kills it
+    QTest::qWait(60000);  // until the parent kills it
+  } else if (mode == "append-then-run") {
+    window->AppendResult(window->Memo1);
+    Say("appended");
     QTimer::singleShot(60000, [] { std::_Exit(1); });
-    common::Application::exec();
+    const int status = common::Application::exec();
     Say("event loop ended");
+    keeper.reset();
+    std::_Exit(status);
   }
 #ifndef _WIN32
   else {

@@ -96,7 +96,7 @@ TEST(RecoveryWindows, TheMessageAtStartNamesTheTabWhoseHistoryWasSetAside) {
 #ifdef SLANTCALC_EXECUTABLE
 // The program file copied under another name keeps its histories where the program always does:
 // it takes the program's folder (and so removes the leftover of an interrupted write there, and
-// nothing else), and a termination signal ends it as a closed window does.
+// nothing else), and a termination signal ends it as a closed window does, the inputs kept.
 TEST(RecoveryWindows, TheProgramUnderAnotherFileNameFindsTheSameHistories) {
   QTemporaryDir dataHome;
   QTemporaryDir bin;
@@ -124,7 +124,11 @@ TEST(RecoveryWindows, TheProgramUnderAnotherFileNameFindsTheSameHistories) {
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 128 + 15);  // ended by SIGTERM, in order
   QStringList files = QDir(folder).entryList(QDir::Files);
-  EXPECT_EQ(files, QStringList({"Memo1.txt", "notes.txt"}));
+  // The inputs of the end are kept beside the histories, as at a close.
+  EXPECT_EQ(files, QStringList({"inputs.txt", "Memo1.txt", "notes.txt"}));
+  QFile inputs(folder + QStringLiteral("/inputs.txt"));
+  ASSERT_TRUE(inputs.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(("\n" + inputs.readAll()).contains("\nEdit1=\n")) << "the stirrups tab's step";
   QFile kept(folder + QStringLiteral("/Memo1.txt"));
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
   EXPECT_EQ(kept.readAll(), "kept\r\n") << "restored, not written over";

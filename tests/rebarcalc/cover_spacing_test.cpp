@@ -67,6 +67,39 @@ TEST(CoverAndSpacing, UnreadablyLargeDiameterOverflows) {
   EXPECT_EQ(FaultOf([] { BarCentreSpacing("12", "1E400", 25, kDot); }), "EOverflow");
 }
 
+// The codes' least clear distance is the larger diameter: the result stays the table's, and the
+// note says what the centre spacing should at least be.
+TEST(CentreSpacingBelowMinimum, WhereTheTableDistanceIsBelowTheLargerDiameter) {
+  struct Case {
+    const char* name;
+    const char* d1;
+    const char* d2;
+    double clear;
+    const common::Separators& separators;
+    const char* expected;
+  } cases[] = {
+      {"32 and 32 at the bottom", "32", "32", 25, kComma,
+       "По СП 63.13330.2018 (10.3.5) расстояние в свету не менее наибольшего диаметра 32 мм: "
+       "между центрами не менее 64 мм"},
+      {"the larger is the second", "28", "36", 30, kComma,
+       "По СП 63.13330.2018 (10.3.5) расстояние в свету не менее наибольшего диаметра 36 мм: "
+       "между центрами не менее 68 мм"},
+      {"half millimetres", "27", "26", 25, kComma,
+       "По СП 63.13330.2018 (10.3.5) расстояние в свету не менее наибольшего диаметра 27 мм: "
+       "между центрами не менее 53,5 мм"},
+      {"half millimetres, full stop", "26", "27", 25, kDot,
+       "По СП 63.13330.2018 (10.3.5) расстояние в свету не менее наибольшего диаметра 27 мм: "
+       "между центрами не менее 53.5 мм"},
+      {"the distance equals the diameter", "25", "25", 25, kComma, ""},
+      {"the table's distance is enough", "12", "16", 25, kComma, ""},
+      {"enough at 50", "40", "40", 50, kComma, ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CentreSpacingBelowMinimum(c.d1, c.d2, c.clear, c.separators), c.expected)
+        << "case " << c.name;
+  }
+}
+
 // These results go to a box of their own, not to a history: the sheet's result is the text alone.
 TEST(CoverSpacing, SheetShowsTheStepsOfTheResult) {
   using test_support::SheetLines;
@@ -93,6 +126,16 @@ TEST(CoverSpacing, SheetShowsTheStepsOfTheResult) {
       {"spacing",
        spacing("12", "16", 25),
        {"d1/2 + d2/2 = 12/2 + 16/2 = 14 мм", "e = d1/2 + d2/2 + s = 14 + 25 = 39 мм"}},
+      {"spacing below the least clear distance",
+       spacing("32", "32", 25),
+       {"e = d1/2 + d2/2 + s = 32 + 25 = 57 мм", "Проверки норм",
+        "По СП 63.13330.2018 (10.3.5) расстояние в свету не менее наибольшего диаметра 32 мм: "
+        "между центрами не менее 64 мм"}},
+      {"spacing at least the larger diameter",
+       spacing("12", "16", 25),
+       {"По СП 63.13330.2018 (10.3.5) расстояние в свету s = 25 мм не менее наибольшего "
+        "диаметра 16 мм: выполняется"}},
+
       {"a diameter too large for any number",
        spacing("12", "1e400", 25),
        {"d2 — диаметр стержня №2: «1e400» — число больше предела чисел",

@@ -632,12 +632,84 @@ TEST_F(MainWindowTest, DialogsAreSharedByAllTabs) {
   EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(MainWindowTest, EnterInAnEditDoesNotCalculate) {
-  for (const char* edit : {"Edit1", "Edit5", "Edit8", "Edit12", "Edit15"}) {
+// Enter or the keypad's Enter in a field of a tab with a history appends what its «Считать» does;
+// Ctrl+Enter does not, nor Enter on the cover tab, which has no history.
+TEST_F(MainWindowTest, EnterInAFieldOfATabWithAHistoryCalculates) {
+  const struct {
+    const char* field;
+    Qt::KeyboardModifiers modifiers;
+  } enters[] = {{"Edit1", Qt::NoModifier},
+                {"Edit5", Qt::KeypadModifier},
+                {"ComboBox1", Qt::NoModifier},
+                {"Edit16", Qt::NoModifier}};
+  for (int tab = 0; tab < 4; ++tab) {
+    const LogTab& log = kLogTabs[tab];
+    Restart();
+    FillSectionAreaInputs();
+    Click(log.calculate);
+    const QString byButton = LogText(log.memo);
+    ASSERT_NE(byButton, "") << log.name;
+    Restart();
+    FillSectionAreaInputs();
+    QTest::keyClick(Find<QWidget>(enters[tab].field), Qt::Key_Enter, enters[tab].modifiers);
+    QTest::keyClick(Find<QWidget>(enters[tab].field), Qt::Key_Return, enters[tab].modifiers);
+    EXPECT_EQ(LogText(log.memo), byButton + byButton) << log.name;
+    for (const char* other : kLogs) {
+      if (QString(other) != log.memo) {
+        EXPECT_EQ(LogText(other), "") << log.name;
+      }
+    }
+  }
+  Restart();
+  QTest::keyClick(Find<QLineEdit>("Edit2"), Qt::Key_Return, Qt::ControlModifier);
+  QTest::keyClick(Find<QLineEdit>("Edit2"), Qt::Key_Enter,
+                  Qt::ControlModifier | Qt::KeypadModifier);
+  for (const char* edit : {"Edit12", "Edit13"}) {
+    Click("RadioButton18");
     QTest::keyClick(Find<QLineEdit>(edit), Qt::Key_Return);
   }
   for (const char* log : kLogs) EXPECT_EQ(LogText(log), "") << "case " << log;
   EXPECT_EQ(form->Memo4->text(), "");
+  EXPECT_EQ(form->Memo5->text(), "");
+  EXPECT_TRUE(errors.empty());
+}
+
+// A spacing below the codes' least clear distance keeps the table's result and marks the box, as a
+// misread field is marked, with the minimum in its tooltip; the next result within it unmarks it.
+TEST_F(MainWindowTest, CentreSpacingBelowTheLeastClearDistanceIsMarked) {
+  auto* box = Find<QLineEdit>("Memo5");
+  const QColor unmarked = box->palette().color(QPalette::Base);
+  Type("Edit13", "32");
+  Type("Edit14", "32");
+  Click("RadioButton18");
+  Click("Button14");
+  EXPECT_EQ(box->text(), " 57");
+  EXPECT_EQ(box->palette().color(QPalette::Base), QColor(255, 228, 181));
+  EXPECT_EQ(box->toolTip(),
+            "По СП 63.13330.2018 (10.3.5) расстояние в свету не менее наибольшего диаметра 32 мм: "
+            "между центрами не менее 64 мм");
+  Type("Edit14", "27");
+  Click("Button14");
+  EXPECT_EQ(box->toolTip(),
+            "По СП 63.13330.2018 (10.3.5) расстояние в свету не менее наибольшего диаметра 32 мм: "
+            "между центрами не менее 61,5 мм");
+  Click("RadioButton20");  // 50 mm
+  Click("Button14");
+  EXPECT_EQ(box->text(), " 80");
+  EXPECT_EQ(box->toolTip(), "");
+  EXPECT_EQ(box->palette().color(QPalette::Base), unmarked);
+  EXPECT_TRUE(errors.empty());
+}
+
+// A diameter missing from the catalogue weighs 0, and the entry says so.
+TEST_F(MainWindowTest, SegmentWithADiameterNotInTheCatalogueWarns) {
+  form->PageControl1->setCurrentWidget(form->TabSheet2);
+  Type("Edit4", "11");
+  Click("Button7");
+  EXPECT_EQ(LogText("Memo2"),
+            "Длина участка10000мм, шаг 200мм диаметр 11 мм дина детали 1000мм вес 1шт.  0,00кг , "
+            "количество    51шт, общий вес  0,00 кг\r\n"
+            "Внимание: диаметра 11 мм нет в сортаменте, масса принята 0\r\n\r\n");
 }
 
 // Within each tab the keyboard focus moves in the designed order.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -88,12 +89,47 @@ TEST(SegmentCount, FaultsOnAZeroPitch) {
   }
 }
 
+// A diameter missing from the catalogue is weighed as 0; the entry says so right after its line,
+// before the warnings of texts that do not read cleanly, with the diameter as it was read.
+TEST(SegmentCountEntry, WarnsOfADiameterNotInTheCatalogue) {
+  struct Case {
+    const char* name;
+    const char* diameter;
+    std::vector<std::string> afterTheLine;
+  } cases[] = {
+      {"in the catalogue", "12", {""}},
+      {"a typo", "11", {"Внимание: диаметра 11 мм нет в сортаменте, масса принята 0", ""}},
+      {"empty", "", {"Внимание: диаметра 0 мм нет в сортаменте, масса принята 0", ""}},
+      {"read up to the comma",
+       "11,5",
+       {"Внимание: диаметра 11 мм нет в сортаменте, масса принята 0",
+        "Внимание: «11,5» прочитано как 11", ""}},
+      {"a fraction", "12.5", {"Внимание: диаметра 12.5 мм нет в сортаменте, масса принята 0", ""}},
+  };
+  for (const Case& c : cases) {
+    const std::vector<std::string> entry =
+        SegmentCountEntry("10000", "200", c.diameter, "1000", SegmentMode::PlusOne, kComma);
+    ASSERT_FALSE(entry.empty()) << "case " << c.name;
+    EXPECT_EQ(std::vector<std::string>(entry.begin() + 1, entry.end()), c.afterTheLine)
+        << "case " << c.name;
+    common::CalculationTrace trace;
+    EXPECT_EQ(
+        SegmentCountEntry("10000", "200", c.diameter, "1000", SegmentMode::PlusOne, kComma, &trace),
+        entry)
+        << "case " << c.name;
+    const std::vector<std::string> sheet = trace.Lines();
+    EXPECT_TRUE(std::search(sheet.begin(), sheet.end(), entry.begin(), entry.end() - 1) !=
+                sheet.end())
+        << "case " << c.name << ": the sheet's result is the entry";
+  }
+}
+
 TEST(SegmentCount, SheetShowsTheStepsOfTheLine) {
   using test_support::SheetLines;
   const auto entry = [](const char* ls, const char* s, const char* d, const char* lp,
                         SegmentMode mode) {
     return [=](const common::Separators& separators, common::CalculationTrace* trace) {
-      return SheetLines{SegmentCount(ls, s, d, lp, mode, separators, trace), ""};
+      return SegmentCountEntry(ls, s, d, lp, mode, separators, trace);
     };
   };
   const test_support::SheetCase cases[] = {

@@ -68,7 +68,7 @@ TEST_F(MainWindowTest, StartsOnTheStirrupsTabWithEmptyListsAndOneEmptyLinePerLog
   TForm1& f = *form;
   EXPECT_EQ(f.windowTitle(), "Расчет наклонных сечений");
   EXPECT_EQ(f.size(), QSize(473, 401));
-  EXPECT_EQ(f.minimumSize(), f.maximumSize()) << "the frame is fixed";
+  EXPECT_EQ(f.minimumSize(), QSize(473, 401)) << "never smaller than designed";
   EXPECT_EQ(f.pos(), QPoint(412, 301));
 
   const QStringList captions{"Хомуты", "Отгибы",        "Без арматуры",
@@ -101,14 +101,12 @@ TEST_F(MainWindowTest, StartsOnTheStirrupsTabWithEmptyListsAndOneEmptyLinePerLog
   EXPECT_EQ(f.Label4->text(), "Площадь (см2)");
   EXPECT_EQ(f.Label10->text(), "Площадь (см2)");
 
-  // Enter in a field never presses a button.
+  // No button is a default one: Enter in a field is its own tab's «Считать» (below), whatever has
+  // the focus.
   for (QPushButton* button : f.findChildren<QPushButton*>()) {
     EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
     EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString();
   }
-  f.Edit1->setText("15");
-  QTest::keyClick(f.Edit1, Qt::Key_Return);
-  EXPECT_EQ(f.Memo1->Text(), "\r\n");
 
   ASSERT_NE(f.ReferenceWindow(), nullptr);
   EXPECT_FALSE(f.ReferenceWindow()->isVisible());
@@ -174,7 +172,8 @@ TEST_F(MainWindowTest, EachTabCalculatesThroughItsButtonAndAppendsTheLines) {
        &TForm1::Button1,
        &TForm1::Memo1,
        {"Класс бетона В20 Класс арматуры А240C1, площадь 0.57 см2, шаг 15см, сечение 30x50",
-        "Поперечная сила   19,316.9 кг", ""}},
+        "Поперечная сила   19,316.9 кг",
+        "Внимание: по СП 63.13330.2018 наклонное сечение воспринимает 11,819.6 кг", ""}},
       {"stirrups select",
        &TForm1::TabSheet1,
        [](TForm1& f) {
@@ -189,7 +188,8 @@ TEST_F(MainWindowTest, EachTabCalculatesThroughItsButtonAndAppendsTheLines) {
        &TForm1::Button1,
        &TForm1::Memo1,
        {"Класс бетона В20 Класс арматуры А240C1 , шаг 15см, сечение 30x50 Поперечная сила 10000кг",
-        "Площадь сечения хомутов 0.153 см2", ""}},
+        "Площадь сечения хомутов 0.153 см2",
+        "Внимание: по СП 63.13330.2018 площадь сечения хомутов 0.379 см2", ""}},
       {"bent-up bars check",
        &TForm1::TabSheet2,
        [](TForm1& f) {
@@ -291,7 +291,10 @@ TEST_F(MainWindowTest, EachTabCalculatesThroughItsButtonAndAppendsTheLines) {
        &TForm1::Memo5,
        {"7,645.2 < 9429.09 Необходима поперечная арматура",
         "Площадь поперечного армирования 1.00 см2",
-        "Внимание: с коэффициентом 0.8 к усилию арматуры площадь 1.25 см2", "", ""}},
+        "Внимание: с коэффициентом 0.8 к усилию арматуры площадь 1.25 см2",
+        "Внимание: по СП 63.13330.2018 площадь поперечного армирования 1.38 см2 (qsw = 23.90 "
+        "кг/см)",
+        "", ""}},
       {"local bearing, non-uniform load",
        &TForm1::TabSheet6,
        [](TForm1& f) {
@@ -465,6 +468,108 @@ TEST_F(MainWindowTest, FailingClickShowsTheErrorAndLeavesTheHistoryAsItWas) {
   }
 }
 
+// A division by a strength taken as 0 names the class not picked under the fault's own line.
+TEST_F(MainWindowTest, AFaultOfAClassNotPickedNamesTheClass) {
+  struct Case {
+    const char* name;
+    std::function<void(TForm1&)> enter;
+    QPushButton* TForm1::*button;
+    QString error;
+  } const cases[] = {
+      {"stirrups selection, no class",
+       [](TForm1& f) {
+         f.RadioButton2->click();
+         for (QLineEdit* edit : {f.Edit1, f.Edit2, f.Edit3, f.Edit4}) edit->setText("10");
+       },
+       &TForm1::Button1,
+       "Floating point division by zero.\nНе выбран класс бетона.\nНе выбран класс арматуры."},
+      {"stirrups selection, concrete picked", [](TForm1& f) { Pick(f.ComboBox1, "20"); },
+       &TForm1::Button1, "Floating point division by zero.\nНе выбран класс арматуры."},
+      {"stirrups selection, zero force and no concrete class",
+       [](TForm1& f) {
+         f.ComboBox1->setCurrentIndex(-1);
+         Pick(f.ComboBox2, "240");
+         f.Edit2->setText("0");
+       },
+       &TForm1::Button1, "Invalid floating point operation.\nНе выбран класс бетона."},
+      {"stirrups, every class picked",
+       [](TForm1& f) {
+         Pick(f.ComboBox1, "20");
+         f.Edit2->setText("10");
+         f.Edit4->setText("0");
+       },
+       &TForm1::Button1, "Floating point division by zero."},
+      {"bent-up bars selection",
+       [](TForm1& f) {
+         f.RadioButton4->click();
+         f.Edit5->setText("45");
+         f.Edit6->setText("10000");
+       },
+       &TForm1::Button6, "Floating point division by zero.\nНе выбран класс арматуры."},
+      {"no reinforcement says it itself", [](TForm1& f) { f.Edit7->setText("10"); },
+       &TForm1::Button10, "Не выбран класс бетона."},
+  };
+  for (const Case& c : cases) {
+    c.enter(*form);
+    (form.get()->*c.button)->click();
+    ASSERT_EQ(errors.size(), 1u) << "case " << c.name;
+    EXPECT_EQ(errors.front(), c.error) << "case " << c.name;
+    errors.clear();
+  }
+}
+
+// Enter or the keypad's Enter in a field or a list of a tab is its «Считать»; with Ctrl it is not.
+TEST_F(MainWindowTest, EnterInAFieldCalculates) {
+  TForm1& f = *form;
+  Pick(f.ComboBox1, "20");
+  Pick(f.ComboBox2, "240");
+  f.Edit1->setText("15");
+  f.Edit2->setText("0.57");
+  f.Edit3->setText("30");
+  f.Edit4->setText("50");
+  const QString entry =
+      "Класс бетона В20 Класс арматуры А240C1, площадь 0.57 см2, шаг 15см, сечение 30x50\r\n"
+      "Поперечная сила   19,316.9 кг\r\n\r\n";
+  QTest::keyClick(f.Edit3, Qt::Key_Return);
+  EXPECT_EQ(f.Memo1->Text(), "\r\n" + entry);
+  QTest::keyClick(f.ComboBox1, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(f.Memo1->Text(), "\r\n" + entry + entry);
+  QTest::keyClick(f.Edit1, Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(f.Memo1->Text(), "\r\n" + entry + entry) << "Ctrl+Enter is not Enter";
+  EXPECT_EQ(f.Memo2->Text(), "\r\n") << "only its own tab";
+
+  // Every tab with its own button: a fault comes up as from the button.
+  QTest::keyClick(f.Edit9, Qt::Key_Return);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors.front(), "Не выбран класс арматуры.");
+  EXPECT_EQ(f.Memo4->Text(), "\r\n");
+  errors.clear();
+  QTest::keyClick(f.Edit10, Qt::Key_Return);
+  EXPECT_EQ(errors.size(), 1u) << "the local bearing tab";
+}
+
+// An enlarged window gives the room to the histories; every other control keeps its place, and the
+// designed size gives the designed places back.
+TEST_F(MainWindowTest, AnEnlargedWindowGrowsItsHistories) {
+  TForm1& f = *form;
+  const QRect button = f.Button1->geometry();
+  const QRect edit = f.Edit4->geometry();
+  f.resize(673, 601);
+  EXPECT_EQ(f.PageControl1->geometry(), QRect(0, 0, 673, 601));
+  for (common::HistoryLog* log : {f.Memo1, f.Memo2, f.Memo3, f.Memo4, f.Memo5, f.Memo6}) {
+    EXPECT_EQ(log->geometry(), QRect(8, 16, 633, 297)) << log->objectName().toStdString();
+    EXPECT_EQ(log->parentWidget()->geometry(), QRect(8, 240, 649, 321));
+  }
+  EXPECT_EQ(f.Button1->geometry(), button);
+  EXPECT_EQ(f.Edit4->geometry(), edit);
+  f.resize(473, 401);
+  EXPECT_EQ(f.PageControl1->geometry(), QRect(0, 0, 473, 401));
+  EXPECT_EQ(f.Memo6->geometry(), QRect(8, 16, 433, 97));
+  EXPECT_EQ(f.Memo6->parentWidget()->geometry(), QRect(8, 240, 449, 121));
+  f.resize(300, 200);
+  EXPECT_EQ(f.size(), QSize(473, 401)) << "never smaller than designed";
+}
+
 TEST_F(MainWindowTest, TabsShareOneOpenAndOneSaveDialogThatRememberTheLastFile) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
@@ -581,6 +686,13 @@ TEST_F(MainWindowTest, ReferenceButtonShowsTheFigureAndOkHidesIt) {
 
   SKIP_UNLESS_WINDOWS_BECOME_ACTIVE();
   SKIP_UNLESS_WINDOWS_HIDE();
+  f.Button25->click();
+  QTest::keyClick(&reference, Qt::Key_Escape);
+  EXPECT_FALSE(reference.isVisible()) << "Esc hides it";
+  f.Button25->click();
+  QTest::keyClick(reference.Button1, Qt::Key_Return);
+  EXPECT_FALSE(reference.isVisible()) << "Enter on «ОК» hides it";
+
   f.PageControl1->setCurrentWidget(f.TabSheet6);
   f.Edit10->setText("5000");
   for (int showing = 0; showing < 2; ++showing) {

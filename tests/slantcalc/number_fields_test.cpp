@@ -75,7 +75,8 @@ TEST_F(NumberFieldsTest, CalculationWithAMarkedFieldAppendsTheSameLines) {
   form->Button1->click();
   EXPECT_EQ(form->Memo1->Text(),
             "\r\nКласс бетона В20 Класс арматуры А240C1, площадь 0.57 см2, шаг 15,5см, сечение "
-            "30x50\r\nПоперечная сила   19,316.9 кг\r\nВнимание: «15,5» прочитано как 15\r\n\r\n");
+            "30x50\r\nПоперечная сила   19,316.9 кг\r\nВнимание: по СП 63.13330.2018 наклонное "
+            "сечение воспринимает 11,819.6 кг\r\nВнимание: «15,5» прочитано как 15\r\n\r\n");
   EXPECT_EQ(form->Edit1->text(), "15,5");
 }
 

@@ -34,7 +34,9 @@ struct SheetCase {
 inline SheetLines ResultSection(const SheetLines& sheet) {
   const auto heading = std::find(sheet.begin(), sheet.end(), "Результат");
   if (heading == sheet.end()) return {};
-  auto end = std::find(heading, sheet.end(), "Проверки норм");
+  auto end = std::find_if(heading, sheet.end(), [](const std::string& line) {
+    return line == "Проверки норм" || line == "Проверка по СП 63.13330.2018";
+  });
   if (end != sheet.end()) --end;  // the empty line before the next section
   return {heading + 1, end};
 }

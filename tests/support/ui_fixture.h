@@ -10,6 +10,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -33,6 +34,10 @@ inline QApplication& Application() {
   static QApplication* application = [] {
     auto* created = new QApplication(argc, argv);
     common::UseClassicLook(*created);
+    // The programs' preferences are read and written in a folder of the test's own, never the
+    // user's settings.
+    static QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
     return created;
   }();
   return *application;

@@ -147,14 +147,16 @@ inline void ExpectNoGroupFrameCrossesAControl(const QWidget& window) {
   }
 }
 
-// Every tab of every tab bar lies whole inside its bar, so no scroll button is shown; and every
-// control is drawn in the application's style, not in a style of its own.
+// Every tab of every tab bar shown lies whole inside its bar, so no scroll button is shown (a
+// window not yet shown lays its bar out when it is); and every control is drawn in the
+// application's style, not in a style of its own.
 inline void ExpectEveryTabInsideItsBar(const QWidget& window) {
   for (const QWidget* control : window.findChildren<QWidget*>()) {
     EXPECT_EQ(control->style(), QApplication::style())
         << "case " << control->objectName().toStdString();
   }
   for (const QTabBar* bar : window.findChildren<QTabBar*>()) {
+    if (!bar->isVisible()) continue;
     for (int i = 0; i < bar->count(); ++i) {
       EXPECT_TRUE(bar->rect().contains(bar->tabRect(i)))
           << "case «" << bar->tabText(i).toStdString() << "»";

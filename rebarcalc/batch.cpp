@@ -1,0 +1,74 @@
+#include "rebarcalc/batch.h"
+
+#include "rebarcalc/calculations.h"
+
+namespace rebarcalc {
+namespace {
+
+using common::CalculationTrace;
+using common::Separators;
+using common::batch::Row;
+
+// An empty cell stands for the text its field starts with in the window.
+
+std::vector<std::string> SingleCountTab(Row& row, const Separators& separators,
+                                        CalculationTrace* trace) {
+  const std::string d = row.Number("d", "12");
+  const std::string length = row.Number("L", "1000");
+  const std::string n = row.Number("n", "1");
+  return SingleCountEntry(d, length, n, separators, trace);
+}
+
+std::vector<std::string> SegmentTab(Row& row, const Separators& separators,
+                                    CalculationTrace* trace) {
+  const SegmentMode mode =
+      row.Choice("режим", {"+1", "-1"}) == 0 ? SegmentMode::PlusOne : SegmentMode::MinusOne;
+  const std::string ls = row.Number("Ls", "10000");
+  const std::string s = row.Number("s", "200");
+  const std::string d = row.Number("d", "12");
+  const std::string lp = row.Number("Lp", "1000");
+  return SegmentCountEntry(ls, s, d, lp, mode, separators, trace);
+}
+
+std::vector<std::string> RunningMetresTab(Row& row, const Separators& separators,
+                                          CalculationTrace* trace) {
+  const int directions = row.Choice("c", {"1", "2"}) + 1;
+  const std::string lr = row.Number("Lr", "6000");
+  const std::string a = row.Number("A", "5");
+  const std::string s = row.Number("s", "200");
+  const std::string d = row.Number("d", "12");
+  const std::string k = row.Number("k", "35");
+  return RunningMetresEntry(lr, a, s, d, k, directions, separators, trace);
+}
+
+std::vector<std::string> SectionAreaTab(Row& row, const Separators& separators,
+                                        CalculationTrace* trace) {
+  const AreaMode mode =
+      row.Choice("режим", {"количество", "шаг"}) == 0 ? AreaMode::ByCount : AreaMode::ByPitch;
+  const std::string first = row.Number(mode == AreaMode::ByCount ? "n" : "s");
+  const std::string d = row.Number("d");
+  return SectionAreaEntry(mode, first, d, separators, trace);
+}
+
+}  // namespace
+
+const common::batch::Program& BatchProgram() {
+  static const common::batch::Program program{
+      .tabs =
+          {
+              {"Единичный счет", SingleCountTab, {{"m1, кг", "вес 1 шт."}, {"mt, кг", " шт. "}}},
+              {"Участок",
+               SegmentTab,
+               {{"m1, кг", "вес 1шт. "}, {"n, шт", "количество "}, {"mt, кг", "общий вес "}}},
+              {"Погонные метры",
+               RunningMetresTab,
+               {{"M, м", "длина "}, {"q, кг/м", "вес 1-го м. "}, {"mt, кг", "общий вес "}}},
+              {"Площадь сечения", SectionAreaTab, {{"As, см2", "площадь "}}},
+          },
+      .inputColumns = {"режим", "c", "d", "L", "n", "Ls", "s", "Lp", "Lr", "A", "k"},
+      .verdicts = {},
+  };
+  return program;
+}
+
+}  // namespace rebarcalc

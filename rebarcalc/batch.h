@@ -1,0 +1,13 @@
+// The tabs of the rebar calculator that keep a history, as a batch run reads them from a table's
+// columns. The cover and spacing tab keeps none and is not offered.
+#pragma once
+
+#include "common/batch.h"
+
+namespace rebarcalc {
+
+// Every tab with a history, with the columns its fields are read from: the symbols its
+// calculation sheet uses.
+const common::batch::Program& BatchProgram();
+
+}  // namespace rebarcalc

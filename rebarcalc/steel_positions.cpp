@@ -1,0 +1,213 @@
+#include "rebarcalc/steel_positions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "common/numbers.h"
+#include "rebarcalc/catalogue.h"
+#include "rebarcalc/single_count.h"
+
+namespace rebarcalc {
+namespace {
+
+// Whole numbers beyond this are no count or position number anyone writes, and a position of
+// more steel than this in kilograms is a slip of the keyboard; both stay far inside the exact
+// range of the tables' sums.
+constexpr double kLargestWhole = 1e12;
+constexpr double kLargestMass = 1e12;
+
+std::string_view Trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// The class name with Latin look-alikes and lower-case letters as the upper-case Cyrillic ones of
+// the class names, for comparing names only.
+std::string ComparableClassName(std::string_view name) {
+  std::string comparable;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    const std::string_view next = name.substr(i, 2);
+    if (c == 'A' || c == 'a' || next == "а") {
+      comparable += "А";
+    } else if (c == 'B' || c == 'b' || next == "в") {
+      comparable += "В";
+    } else if (c == 'C' || c == 'c' || next == "с") {
+      comparable += "С";
+    } else {
+      comparable += c;
+      continue;
+    }
+    if (static_cast<unsigned char>(c) >= 0x80) ++i;
+  }
+  return comparable;
+}
+
+// A whole positive number, or the reason it is not one.
+CellNumber ReadWholePositive(std::string_view text, const char* notWholePositive) {
+  CellNumber number = ReadCellNumber(text);
+  if (!number.fault.empty()) return number;
+  if (number.value <= 0 || number.value != std::floor(number.value)) {
+    number.fault = notWholePositive;
+  } else if (number.value > kLargestWhole) {
+    number.fault = "Слишком большое число";
+  }
+  return number;
+}
+
+std::size_t KnownIndex(const SteelClass& steelClass) {
+  const std::vector<SteelClass>& known = KnownSteelClasses();
+  return std::find_if(known.begin(), known.end(),
+                      [&](const SteelClass& k) { return k.name == steelClass.name; }) -
+         known.begin();
+}
+
+// Reads the cells of one position; the element and class indices are the list's to give.
+CheckedPosition Check(const PositionText& text, SteelClass& steelClass) {
+  CheckedPosition position;
+  auto fault = [&position](PositionField field) -> std::string& {
+    return position.faults[static_cast<int>(field)];
+  };
+  if (Trimmed(text[PositionField::Mark]).empty()) fault(PositionField::Mark) = "Не указана марка";
+
+  const CellNumber number = ReadWholePositive(text[PositionField::Number],
+                                              "Номер позиции должен быть целым числом больше нуля");
+  fault(PositionField::Number) = number.fault;
+  position.number = static_cast<long long>(number.value);
+
+  steelClass = SteelClassOf(text[PositionField::Class]);
+  if (steelClass.name.empty()) fault(PositionField::Class) = "Не указан класс арматуры";
+
+  const CellNumber diameter = ReadCellNumber(text[PositionField::Diameter]);
+  fault(PositionField::Diameter) = diameter.fault;
+  std::optional<RebarRow> row;
+  if (diameter.fault.empty()) {
+    try {
+      row = RequireRebar(diameter.value, Trimmed(text[PositionField::Diameter]));
+    } catch (const common::InputError& error) {
+      fault(PositionField::Diameter) = error.what();
+    }
+  }
+  position.diameter = diameter.value;
+
+  const CellNumber length = ReadCellNumber(text[PositionField::Length]);
+  fault(PositionField::Length) = length.fault;
+  if (length.fault.empty() && length.value <= 0) {
+    fault(PositionField::Length) = "Длина должна быть больше нуля";
+  }
+  position.length = length.value;
+
+  const CellNumber count = ReadWholePositive(text[PositionField::Count],
+                                             "Количество должно быть целым числом больше нуля");
+  fault(PositionField::Count) = count.fault;
+  position.count = static_cast<long long>(count.value);
+
+  position.valid = std::all_of(position.faults.begin(), position.faults.end(),
+                               [](const std::string& f) { return f.empty(); });
+  if (!position.valid) return position;
+  try {
+    position.oneBar = OneBarMass(position.length, row->MassPerMetre);
+    position.allBars = AllBarsMass(position.oneBar, count.value);
+  } catch (const common::FloatingPointError&) {
+    position.allBars = HUGE_VAL;
+  }
+  if (!(position.allBars <= kLargestMass)) {
+    fault(PositionField::Count) = "Масса позиции слишком велика";
+    position.valid = false;
+  }
+  return position;
+}
+
+}  // namespace
+
+const std::vector<SteelClass>& KnownSteelClasses() {
+  static const std::vector<SteelClass> kKnown = {
+      {"А240", "ГОСТ 34028-2016"},
+      {"А400", "ГОСТ 34028-2016"},
+      {"А500С", "ГОСТ 34028-2016"},
+      {"В500С", "ГОСТ Р 52544-2006"},
+  };
+  return kKnown;
+}
+
+SteelClass SteelClassOf(std::string_view name) {
+  const std::string_view trimmed = Trimmed(name);
+  const std::string comparable = ComparableClassName(trimmed);
+  for (const SteelClass& known : KnownSteelClasses()) {
+    if (known.name == comparable) return known;
+  }
+  return {std::string(trimmed), {}};
+}
+
+CellNumber ReadCellNumber(std::string_view text) {
+  const std::string_view trimmed = Trimmed(text);
+  if (trimmed.empty()) return {0, "Не заполнено"};
+  std::string dotted(trimmed);
+  std::replace(dotted.begin(), dotted.end(), ',', '.');
+  const std::string notANumber = "«" + std::string(trimmed) + "» не число";
+  try {
+    const common::NumberReading reading = common::ScanNumber(dotted);
+    if (!reading.clean) return {0, notANumber};
+    if (!std::isfinite(reading.value)) return {0, "Слишком большое число"};
+    return {reading.value, {}};
+  } catch (const common::EOverflow&) {
+    return {0, "Слишком большое число"};
+  }
+}
+
+CheckedList CheckPositions(const std::vector<PositionText>& positions) {
+  CheckedList list;
+  list.positions.reserve(positions.size());
+  std::unordered_map<std::string, int> elementIndex;
+  std::unordered_map<std::string, int> classIndex;
+  std::vector<std::unordered_set<long long>> numbersOfElement;
+  for (const PositionText& text : positions) {
+    SteelClass steelClass;
+    CheckedPosition& position = list.positions.emplace_back(Check(text, steelClass));
+    if (!position.valid) {
+      ++list.faultyCount;
+      continue;
+    }
+    const std::string mark(Trimmed(text[PositionField::Mark]));
+    const auto [element, newElement] = elementIndex.try_emplace(mark, list.elements.size());
+    if (newElement) {
+      list.elements.push_back(mark);
+      numbersOfElement.emplace_back();
+    }
+    if (!numbersOfElement[element->second].insert(position.number).second) {
+      position.faults[static_cast<int>(PositionField::Number)] =
+          "Позиция " + std::to_string(position.number) + " уже есть в элементе «" + mark + "»";
+      position.valid = false;
+      ++list.faultyCount;
+      continue;
+    }
+    position.element = element->second;
+    const auto [steel, newClass] = classIndex.try_emplace(steelClass.name, list.classes.size());
+    if (newClass) list.classes.push_back(steelClass);
+    position.steelClass = steel->second;
+  }
+
+  // Known classes first, in their own order, then typed ones as they first appear.
+  std::vector<int> order(list.classes.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return KnownIndex(list.classes[a]) < KnownIndex(list.classes[b]);
+  });
+  std::vector<int> newIndex(order.size());
+  std::vector<SteelClass> sorted;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    newIndex[order[i]] = static_cast<int>(i);
+    sorted.push_back(list.classes[order[i]]);
+  }
+  list.classes = std::move(sorted);
+  for (CheckedPosition& position : list.positions) {
+    if (position.valid) position.steelClass = newIndex[position.steelClass];
+  }
+  return list;
+}
+
+}  // namespace rebarcalc

@@ -1,0 +1,454 @@
+#include "rebarcalc/ui/steel_schedule_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QKeySequence>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <set>
+
+#include "common/ui/controls.h"
+#include "common/ui/error_box.h"
+#include "common/ui/history_log.h"
+#include "common/ui/screen_placement.h"
+#include "common/ui/table_printer.h"
+#include "rebarcalc/catalogue.h"
+#include "rebarcalc/steel_list_file.h"
+#include "rebarcalc/ui/steel_list_keeper.h"
+
+namespace rebarcalc {
+namespace {
+
+const QString kDash = QStringLiteral(" \u2014 ");
+const QString kTitle = QStringLiteral("Ведомость расхода стали");
+const QString kSpecification = QStringLiteral("Спецификация");
+constexpr QSize kStartSize{820, 560};
+
+QString Q(const std::string& text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QTableView* MakeView(QWidget* parent, const char* name) {
+  auto* view = new QTableView(parent);
+  view->setObjectName(QString::fromLatin1(name));
+  view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+  return view;
+}
+
+QTableView* MakeTableView(QWidget* parent, const char* name, QAbstractItemModel* model) {
+  QTableView* view = MakeView(parent, name);
+  view->setModel(model);
+  view->horizontalHeader()->hide();
+  view->verticalHeader()->hide();
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setWordWrap(false);
+  return view;
+}
+
+// The class and diameter cells are edited in a list that offers the known classes and the
+// catalogue's diameters and still takes any text typed.
+class PickDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override {
+    const auto field = static_cast<PositionField>(index.column());
+    if (field != PositionField::Class && field != PositionField::Diameter) {
+      return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    auto* list = new QComboBox(parent);
+    list->setObjectName(QStringLiteral("CellPick"));
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    if (field == PositionField::Class) {
+      for (const SteelClass& steelClass : KnownSteelClasses()) list->addItem(Q(steelClass.name));
+    } else {
+      for (const double diameter : CatalogueDiameters()) list->addItem(QString::number(diameter));
+    }
+    return list;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    if (auto* list = qobject_cast<QComboBox*>(editor)) {
+      list->setEditText(index.data(Qt::EditRole).toString());
+      return;
+    }
+    QStyledItemDelegate::setEditorData(editor, index);
+  }
+  void setModelData(QWidget* editor, QAbstractItemModel* model,
+                    const QModelIndex& index) const override {
+    if (auto* list = qobject_cast<QComboBox*>(editor)) {
+      model->setData(index, list->currentText(), Qt::EditRole);
+      return;
+    }
+    QStyledItemDelegate::setModelData(editor, model, index);
+  }
+};
+
+void ThrowFileError(const QString& message) {
+  throw common::FileError(message.toStdString());
+}
+
+}  // namespace
+
+SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
+    : QWidget(mainWindow, Qt::Window),
+      mainWindow_(mainWindow),
+      showAction_(new QAction(kTitle + QStringLiteral("…"), this)) {
+  setObjectName(QStringLiteral("SteelSchedule"));
+  setWindowTitle(kTitle);
+  setAttribute(Qt::WA_QuitOnClose, false);
+  setFont(common::DefaultFace(13));
+  common::SetBackground(this, common::colour::kBtnFace);
+  resize(kStartSize);
+
+  Undo = new QUndoStack(this);
+  List = new PositionListModel(Undo, this);
+  Specification = new SteelTableModel(font(), this);
+  Schedule = new SteelTableModel(font(), this);
+
+  SteelTabs = new QTabWidget(this);
+  SteelTabs->setObjectName(QStringLiteral("SteelTabs"));
+  auto* listPage = new QWidget;
+  listPage->setObjectName(QStringLiteral("PositionsPage"));
+  PositionsView = MakeView(listPage, "PositionsView");
+  PositionsView->setModel(List);
+  PositionsView->setSelectionBehavior(QAbstractItemView::SelectItems);
+  PositionsView->setEditTriggers(QAbstractItemView::DoubleClicked |
+                                 QAbstractItemView::EditKeyPressed |
+                                 QAbstractItemView::AnyKeyPressed);
+  PositionsView->horizontalHeader()->setStretchLastSection(true);
+  PositionsView->setItemDelegate(new PickDelegate(PositionsView));
+  AddPosition = AddButton("AddPosition", QStringLiteral("Добавить"));
+  DeletePositions = AddButton("DeletePositions", QStringLiteral("Удалить"));
+  MoveUp = AddButton("MoveUp", QStringLiteral("Вверх"));
+  MoveDown = AddButton("MoveDown", QStringLiteral("Вниз"));
+  CopyPositions = AddButton("CopyPositions", QStringLiteral("Копировать"));
+  PastePositions = AddButton("PastePositions", QStringLiteral("Вставить"));
+  UndoEdit = AddButton("UndoEdit", QStringLiteral("Отменить"));
+  RedoEdit = AddButton("RedoEdit", QStringLiteral("Повторить"));
+  auto* listButtons = new QHBoxLayout;
+  for (QPushButton* button : {AddPosition, DeletePositions, MoveUp, MoveDown, CopyPositions,
+                              PastePositions, UndoEdit, RedoEdit}) {
+    listButtons->addWidget(button);
+  }
+  listButtons->addStretch();
+  auto* listLayout = new QVBoxLayout(listPage);
+  listLayout->addWidget(PositionsView);
+  listLayout->addLayout(listButtons);
+  SteelTabs->addTab(listPage, QStringLiteral("Позиции"));
+
+  SpecificationView = MakeTableView(SteelTabs, "SpecificationView", Specification);
+  SteelTabs->addTab(SpecificationView, kSpecification);
+  ScheduleView = MakeTableView(SteelTabs, "ScheduleView", Schedule);
+  SteelTabs->addTab(ScheduleView, kTitle);
+
+  FaultyPositions = new QLabel(this);
+  FaultyPositions->setObjectName(QStringLiteral("FaultyPositions"));
+  OpenList = AddButton("OpenList", QStringLiteral("Открыть…"));
+  SaveList = AddButton("SaveList", QStringLiteral("Сохранить…"));
+  PrintTable = AddButton("PrintTable", QStringLiteral("Печать…"));
+  SaveTableAsPdf = AddButton("SaveTableAsPdf", QStringLiteral("Сохранить в PDF…"));
+  ExportTable = AddButton("ExportTable", QStringLiteral("Экспорт в CSV…"));
+  auto* fileButtons = new QHBoxLayout;
+  fileButtons->addWidget(FaultyPositions, 1);
+  for (QPushButton* button : {OpenList, SaveList, PrintTable, SaveTableAsPdf, ExportTable}) {
+    fileButtons->addWidget(button);
+  }
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(SteelTabs);
+  layout->addLayout(fileButtons);
+
+  OpenListDialog =
+      new common::FileDialog(this, common::FileDialog::Kind::Open, QStringLiteral("OpenListDialog"),
+                             {QStringLiteral("csv"), {}});
+  SaveListDialog =
+      new common::FileDialog(this, common::FileDialog::Kind::Save, QStringLiteral("SaveListDialog"),
+                             {QStringLiteral("csv"), QStringLiteral("Позиции")});
+  ExportSpecificationDialog = new common::FileDialog(this, common::FileDialog::Kind::Save,
+                                                     QStringLiteral("ExportSpecificationDialog"),
+                                                     {QStringLiteral("csv"), kSpecification});
+  ExportScheduleDialog = new common::FileDialog(this, common::FileDialog::Kind::Save,
+                                                QStringLiteral("ExportScheduleDialog"),
+                                                {QStringLiteral("csv"), kTitle});
+
+  const auto guarded = [this](QPushButton* button, auto handler) {
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { common::RunGuarded([this, handler] { (this->*handler)(); }); });
+  };
+  guarded(AddPosition, &SteelScheduleWindow::AddEmpty);
+  guarded(DeletePositions, &SteelScheduleWindow::DeleteSelected);
+  connect(MoveUp, &QPushButton::clicked, this, [this] { MoveSelected(-1); });
+  connect(MoveDown, &QPushButton::clicked, this, [this] { MoveSelected(1); });
+  guarded(CopyPositions, &SteelScheduleWindow::CopySelected);
+  guarded(PastePositions, &SteelScheduleWindow::Paste);
+  connect(UndoEdit, &QPushButton::clicked, Undo, &QUndoStack::undo);
+  connect(RedoEdit, &QPushButton::clicked, Undo, &QUndoStack::redo);
+  connect(Undo, &QUndoStack::canUndoChanged, UndoEdit, &QPushButton::setEnabled);
+  connect(Undo, &QUndoStack::canRedoChanged, RedoEdit, &QPushButton::setEnabled);
+  UndoEdit->setEnabled(false);
+  RedoEdit->setEnabled(false);
+  guarded(OpenList, static_cast<void (SteelScheduleWindow::*)()>(&SteelScheduleWindow::Open));
+  guarded(SaveList, &SteelScheduleWindow::Save);
+  guarded(PrintTable, &SteelScheduleWindow::Print);
+  guarded(SaveTableAsPdf, &SteelScheduleWindow::SavePdf);
+  guarded(ExportTable, &SteelScheduleWindow::Export);
+
+  // The list's keys, while it has the keyboard.
+  const auto listKey = [this](const char* name, QKeySequence key, auto handler) {
+    auto* action = new QAction(PositionsView);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setShortcut(key);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    connect(action, &QAction::triggered, this,
+            [this, handler] { common::RunGuarded([this, handler] { handler(this); }); });
+    PositionsView->addAction(action);
+  };
+  listKey("CopyKey", QKeySequence::Copy, [](SteelScheduleWindow* w) { w->CopySelected(); });
+  listKey("PasteKey", QKeySequence::Paste, [](SteelScheduleWindow* w) { w->Paste(); });
+  listKey("DeleteKey", QKeySequence::Delete, [](SteelScheduleWindow* w) { w->DeleteSelected(); });
+  listKey("InsertKey", QKeySequence(Qt::Key_Insert), [](SteelScheduleWindow* w) { w->AddEmpty(); });
+  // Undo and redo anywhere in the window but in a cell being edited, which has its own.
+  QAction* undo = Undo->createUndoAction(this);
+  undo->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+  QAction* redo = Undo->createRedoAction(this);
+  redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  for (QAction* action : {undo, redo}) {
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+  }
+
+  connect(SteelTabs, &QTabWidget::currentChanged, this, [this] {
+    const bool table = CurrentTableView() != nullptr;
+    for (QPushButton* button : {PrintTable, SaveTableAsPdf, ExportTable}) button->setEnabled(table);
+  });
+  emit SteelTabs->currentChanged(0);
+  connect(List, &PositionListModel::Changed, this, &SteelScheduleWindow::Recompute);
+  Recompute();
+
+  showAction_->setObjectName(QStringLiteral("ShowSteelSchedule"));
+  showAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+  showAction_->setShortcutContext(Qt::WindowShortcut);
+  connect(showAction_, &QAction::triggered, this, [this] { Bring(true); });
+  mainWindow_->addAction(showAction_);
+  mainWindow_->installEventFilter(this);
+}
+
+SteelScheduleWindow::~SteelScheduleWindow() {
+  // The last writes take the list, which goes with this window.
+  keeper_.reset();
+}
+
+QPushButton* SteelScheduleWindow::AddButton(const char* name, const QString& caption) {
+  auto* button = new QPushButton(caption, this);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAutoDefault(false);
+  return button;
+}
+
+bool SteelScheduleWindow::eventFilter(QObject* watched, QEvent* event) {
+  // The window belongs to the main window and closes with it.
+  if (watched == mainWindow_ && event->type() == QEvent::Hide && !event->spontaneous()) close();
+  return QWidget::eventFilter(watched, event);
+}
+
+void SteelScheduleWindow::Bring(bool activate) {
+  if (!placed_) {
+    placed_ = true;
+    move(mainWindow_->frameGeometry().topRight() + QPoint(8, 0));
+  }
+  if (!isVisible()) {
+    setAttribute(Qt::WA_ShowWithoutActivating, !activate);
+    common::ShowOnScreen(*this);
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+  }
+  raise();
+  if (activate) activateWindow();
+}
+
+void SteelScheduleWindow::KeepIn(const QString& folder, common::RecoveryKeeper::Start start) {
+  keeper_ = std::make_unique<SteelListKeeper>(List, folder, start);
+  Undo->clear();  // the list brought back is no edit to undo
+}
+
+void SteelScheduleWindow::Recompute() {
+  const CheckedList& checked = List->Checked();
+  Specification->SetTable(std::make_unique<rebarcalc::Specification>(checked));
+  Schedule->SetTable(std::make_unique<SteelSchedule>(checked));
+  ShowSpans(SpecificationView, Specification->Table());
+  ShowSpans(ScheduleView, Schedule->Table());
+  FaultyPositions->setText(checked.faultyCount == 0
+                               ? QString()
+                               : QStringLiteral("Позиций с ошибками: %1; в таблицы они не вошли")
+                                     .arg(checked.faultyCount));
+}
+
+QList<int> SteelScheduleWindow::SelectedRows() const {
+  std::set<int> rows;
+  for (const QModelIndex& index : PositionsView->selectionModel()->selectedIndexes()) {
+    rows.insert(index.row());
+  }
+  if (rows.empty() && PositionsView->currentIndex().isValid()) {
+    rows.insert(PositionsView->currentIndex().row());
+  }
+  return QList<int>(rows.begin(), rows.end());
+}
+
+PositionText SteelScheduleWindow::NewPosition() const {
+  PositionText position;
+  const std::vector<PositionText>& positions = List->Positions();
+  position[PositionField::Mark] = positions.empty() ? "1" : positions.back()[PositionField::Mark];
+  position[PositionField::Class] =
+      positions.empty() ? "А500С" : positions.back()[PositionField::Class];
+  // The next number of its element.
+  long long number = 0;
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    if (positions[i][PositionField::Mark] != position[PositionField::Mark]) continue;
+    const CellNumber read = ReadCellNumber(positions[i][PositionField::Number]);
+    if (read.fault.empty() && read.value >= number && read.value < 1e12) {
+      number = static_cast<long long>(read.value);
+    }
+  }
+  position[PositionField::Number] = std::to_string(number + 1);
+  return position;
+}
+
+void SteelScheduleWindow::AddEmpty() {
+  const QList<int> selected = SelectedRows();
+  const int row = selected.isEmpty() ? List->rowCount() : selected.back() + 1;
+  List->Insert(row, {NewPosition()}, QStringLiteral("Новая позиция"));
+  SteelTabs->setCurrentIndex(0);
+  const QModelIndex diameter = List->index(row, static_cast<int>(PositionField::Diameter));
+  PositionsView->setCurrentIndex(diameter);
+  PositionsView->edit(diameter);
+}
+
+void SteelScheduleWindow::AddBars(const std::string& diameter, const std::string& length,
+                                  const std::string& count) {
+  PositionText position = NewPosition();
+  position[PositionField::Diameter] = diameter;
+  position[PositionField::Length] = length;
+  position[PositionField::Count] = count;
+  const int row = List->rowCount();
+  List->Insert(row, {position}, QStringLiteral("Позиция с вкладки «Единичный счет»"));
+  PositionsView->setCurrentIndex(List->index(row, 0));
+  Bring(false);
+}
+
+void SteelScheduleWindow::DeleteSelected() {
+  List->Remove(SelectedRows());
+}
+
+void SteelScheduleWindow::MoveSelected(int by) {
+  const QModelIndex current = PositionsView->currentIndex();
+  if (!current.isValid()) return;
+  const int row = current.row();
+  if (row + by < 0 || row + by >= List->rowCount()) return;
+  List->MoveBy(row, by);
+  PositionsView->setCurrentIndex(List->index(row + by, current.column()));
+}
+
+void SteelScheduleWindow::CopySelected() {
+  const QList<int> rows = SelectedRows();
+  if (rows.isEmpty()) return;
+  std::vector<PositionText> positions;
+  for (const int row : rows) positions.push_back(List->Positions()[row]);
+  QApplication::clipboard()->setText(Q(PositionRowsText(positions)));
+}
+
+void SteelScheduleWindow::Paste() {
+  const std::vector<PositionText> positions =
+      ReadPositionRows(QApplication::clipboard()->text().toStdString());
+  if (positions.empty()) return;
+  const QList<int> selected = SelectedRows();
+  const int row = selected.isEmpty() ? List->rowCount() : selected.back() + 1;
+  List->Insert(row, positions, QStringLiteral("Вставка"));
+}
+
+void SteelScheduleWindow::Open() {
+  const std::optional<QString> path = OpenListDialog->Ask();
+  if (!path) return;
+  QFile file(*path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    ThrowFileError(QStringLiteral("Не удалось открыть файл «%1»: %2")
+                       .arg(QDir::toNativeSeparators(*path), file.errorString()));
+  }
+  if (file.size() > common::HistoryLog::kCapacity) {
+    ThrowFileError(QStringLiteral("Файл «%1» слишком велик для списка позиций")
+                       .arg(QDir::toNativeSeparators(*path)));
+  }
+  const QByteArray bytes = file.readAll();
+  try {
+    List->ReplaceAll(ReadPositionList(std::string_view(bytes.constData(), bytes.size())),
+                     QStringLiteral("Открытие списка"));
+  } catch (const NotAPositionList& error) {
+    ThrowFileError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(*path),
+                                                QString::fromUtf8(error.what())));
+  }
+  SteelTabs->setCurrentIndex(0);
+}
+
+void SteelScheduleWindow::Save() {
+  if (const std::optional<QString> path = SaveListDialog->Ask()) {
+    common::SaveRawText(Q(PositionListText(List->Positions())), *path);
+  }
+}
+
+QTableView* SteelScheduleWindow::CurrentTableView() const {
+  QWidget* page = SteelTabs->currentWidget();
+  if (page == SpecificationView) return SpecificationView;
+  if (page == ScheduleView) return ScheduleView;
+  return nullptr;
+}
+
+QString SteelScheduleWindow::CurrentTableCaption() const {
+  return SteelTabs->tabText(SteelTabs->currentIndex());
+}
+
+QString SteelScheduleWindow::SubjectOf(const QString& table) const {
+  return mainWindow_->windowTitle() + kDash + table;
+}
+
+void SteelScheduleWindow::Print() {
+  if (QTableView* view = CurrentTableView()) {
+    auto* model = static_cast<SteelTableModel*>(view->model());
+    common::PrintTable(*view, model->Table().HeaderRows(), SubjectOf(CurrentTableCaption()));
+  }
+}
+
+void SteelScheduleWindow::SavePdf() {
+  if (QTableView* view = CurrentTableView()) {
+    auto* model = static_cast<SteelTableModel*>(view->model());
+    common::SaveTableAsPdf(*view, model->Table().HeaderRows(), SubjectOf(CurrentTableCaption()),
+                           CurrentTableCaption());
+  }
+}
+
+void SteelScheduleWindow::Export() {
+  QTableView* view = CurrentTableView();
+  if (view == nullptr) return;
+  auto* model = static_cast<SteelTableModel*>(view->model());
+  common::FileDialog* dialog =
+      view == SpecificationView ? ExportSpecificationDialog : ExportScheduleDialog;
+  const std::optional<QString> path = dialog->Ask();
+  if (!path) return;
+  // Numbers a spreadsheet reads: the user's decimal separator, no grouping.
+  const std::string bytes =
+      TableCsvBytes(model->Table(), {common::RegionalSeparators().decimal, {}});
+  common::WriteFileAtomically(*path, [&bytes](QIODevice& file) {
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return true;
+  });
+}
+
+}  // namespace rebarcalc

@@ -1,0 +1,106 @@
+// «Ведомость расхода стали»: the list of a drawing's positions and the two tables made from it,
+// the specification and the steel schedule, in a window of its own beside the main window.
+//
+// The window is non-modal and belongs to one main window: Ctrl+B there, or the entry in every
+// history's context menu, brings it up. Every edit of the list is one undo step; the tables follow
+// every change. The list is saved and opened as a CSV file, and kept on disk beside the histories.
+#pragma once
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QUndoStack>
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "common/ui/file_dialogs.h"
+#include "common/ui/recovery_keeper.h"
+#include "rebarcalc/ui/position_list_model.h"
+#include "rebarcalc/ui/steel_table_model.h"
+
+class QAction;
+
+namespace rebarcalc {
+
+class SteelListKeeper;
+
+class SteelScheduleWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit SteelScheduleWindow(QWidget* mainWindow);
+  ~SteelScheduleWindow() override;
+
+  // Ctrl+B in the main window: shows the window in front.
+  QAction* ShowAction() const { return showAction_; }
+
+  // Adds a position of these texts as the single-count tab has them, in the element and of the
+  // class of the list's last position (the first time «1» and «А500С»), numbered next in its
+  // element. The window comes up, if it is not, without taking the keyboard from the tab.
+  void AddBars(const std::string& diameter, const std::string& length, const std::string& count);
+
+  // Keeps the list in `folder` from now on; with Restore it first takes the kept list.
+  void KeepIn(const QString& folder, common::RecoveryKeeper::Start start);
+  SteelListKeeper* Keeper() const { return keeper_.get(); }
+
+  PositionListModel* List;
+  QUndoStack* Undo;
+  QTabWidget* SteelTabs;
+  QTableView* PositionsView;
+  QTableView* SpecificationView;
+  QTableView* ScheduleView;
+  SteelTableModel* Specification;
+  SteelTableModel* Schedule;
+  QLabel* FaultyPositions;
+  QPushButton* AddPosition;
+  QPushButton* DeletePositions;
+  QPushButton* MoveUp;
+  QPushButton* MoveDown;
+  QPushButton* CopyPositions;
+  QPushButton* PastePositions;
+  QPushButton* UndoEdit;
+  QPushButton* RedoEdit;
+  QPushButton* OpenList;
+  QPushButton* SaveList;
+  QPushButton* PrintTable;
+  QPushButton* SaveTableAsPdf;
+  QPushButton* ExportTable;
+  common::FileDialog* OpenListDialog;
+  common::FileDialog* SaveListDialog;
+  common::FileDialog* ExportSpecificationDialog;
+  common::FileDialog* ExportScheduleDialog;
+
+  // What the buttons do.
+  void AddEmpty();
+  void DeleteSelected();
+  void MoveSelected(int by);
+  void CopySelected();
+  void Paste();
+  void Open();
+  void Save();
+  void Print();
+  void SavePdf();
+  void Export();
+
+ private:
+  QPushButton* AddButton(const char* name, const QString& caption);
+  void Recompute();
+  // Shows the window in front; with `activate` it also takes the keyboard.
+  void Bring(bool activate);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  QList<int> SelectedRows() const;
+  // The table on the current tab, with its view and its caption; the list tab has none.
+  QTableView* CurrentTableView() const;
+  QString CurrentTableCaption() const;
+  QString SubjectOf(const QString& table) const;
+  PositionText NewPosition() const;
+
+  QWidget* mainWindow_;
+  QAction* showAction_;
+  std::unique_ptr<SteelListKeeper> keeper_;
+  bool placed_ = false;
+};
+
+}  // namespace rebarcalc

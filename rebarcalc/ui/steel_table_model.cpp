@@ -1,0 +1,119 @@
+#include "rebarcalc/ui/steel_table_model.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QFontMetrics>
+#include <QTableView>
+#include <algorithm>
+#include <vector>
+
+#include "common/numbers.h"
+
+namespace rebarcalc {
+namespace {
+
+// The heading's cells, set off from the body as a printed form sets them off.
+const QColor kHeadingColour{236, 233, 216};
+
+// A table of nothing, until the first list is read.
+class EmptyTable : public TextTable {
+ public:
+  int RowCount() const override { return 0; }
+  int ColumnCount() const override { return 0; }
+  int HeaderRows() const override { return 0; }
+  std::string Cell(int, int, const common::Separators&) const override { return {}; }
+  std::vector<CellSpan> Spans() const override { return {}; }
+  bool IsNumber(int, int) const override { return false; }
+  bool IsEmphasised(int) const override { return false; }
+};
+
+}  // namespace
+
+SteelTableModel::SteelTableModel(const QFont& font, QObject* parent)
+    : QAbstractTableModel(parent), table_(std::make_unique<EmptyTable>()), bold_(font) {
+  bold_.setBold(true);
+}
+
+void SteelTableModel::SetTable(std::unique_ptr<const TextTable> table) {
+  beginResetModel();
+  table_ = std::move(table);
+  endResetModel();
+}
+
+int SteelTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : table_->RowCount();
+}
+
+int SteelTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : table_->ColumnCount();
+}
+
+QVariant SteelTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const int row = index.row();
+  const bool heading = row < table_->HeaderRows();
+  switch (role) {
+    case Qt::DisplayRole: {
+      const std::string text = table_->Cell(row, index.column(), common::RegionalSeparators());
+      return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    }
+    case Qt::TextAlignmentRole:
+      if (heading) return int(Qt::AlignCenter);
+      return table_->IsNumber(row, index.column()) ? int(Qt::AlignRight | Qt::AlignVCenter)
+                                                   : int(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::FontRole:
+      return table_->IsEmphasised(row) ? QVariant(bold_) : QVariant();
+    case Qt::BackgroundRole:
+      return heading ? QVariant(QBrush(kHeadingColour)) : QVariant();
+    default:
+      return {};
+  }
+}
+
+void ShowSpans(QTableView* view, const TextTable& table) {
+  view->clearSpans();
+  for (const CellSpan& span : table.Spans()) {
+    view->setSpan(span.row, span.column, span.rows, span.columns);
+  }
+  // A sample of the rows, so that a list of thousands is not measured whole after every edit.
+  constexpr int kMeasuredRows = 200;
+  std::vector<int> rows;
+  for (int row = 0; row < std::min(table.RowCount(), table.HeaderRows() + kMeasuredRows); ++row) {
+    rows.push_back(row);
+  }
+  if (table.RowCount() > static_cast<int>(rows.size())) rows.push_back(table.RowCount() - 1);
+  QFont boldFont = view->font();
+  boldFont.setBold(true);
+  const QFontMetrics plain(view->font());
+  const QFontMetrics bold(boldFont);
+  const int padding = 2 * plain.averageCharWidth();
+  std::vector<int> widths(table.ColumnCount(), 3 * plain.averageCharWidth());
+  const auto widthOf = [&](int row, int column) {
+    const std::string text = table.Cell(row, column, common::RegionalSeparators());
+    return (table.IsEmphasised(row) ? bold : plain)
+               .horizontalAdvance(QString::fromStdString(text)) +
+           padding;
+  };
+  for (int column = 0; column < table.ColumnCount(); ++column) {
+    for (const int row : rows) {
+      if (view->columnSpan(row, column) == 1)
+        widths[column] = std::max(widths[column], widthOf(row, column));
+    }
+  }
+  // A joined cell too narrow for its text widens its columns alike.
+  for (const CellSpan& span : table.Spans()) {
+    if (span.columns < 2 || span.row >= table.HeaderRows()) continue;
+    int sum = 0;
+    for (int c = span.column; c < span.column + span.columns; ++c) sum += widths[c];
+    const int missing = widthOf(span.row, span.column) - sum;
+    if (missing <= 0) continue;
+    for (int c = span.column; c < span.column + span.columns; ++c) {
+      widths[c] += (missing + span.columns - 1) / span.columns;
+    }
+  }
+  for (int column = 0; column < table.ColumnCount(); ++column) {
+    view->setColumnWidth(column, widths[column]);
+  }
+}
+
+}  // namespace rebarcalc

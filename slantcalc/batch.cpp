@@ -1,0 +1,118 @@
+#include "slantcalc/batch.h"
+
+#include "slantcalc/calculations.h"
+
+namespace slantcalc {
+namespace {
+
+using common::CalculationTrace;
+using common::Separators;
+using common::batch::Row;
+
+constexpr char kConcrete[] = "класс бетона";
+constexpr char kRebar[] = "класс арматуры";
+
+SectionMode ModeOf(Row& row) {
+  return row.Choice("режим", {"проверка", "подбор"}) == 0 ? SectionMode::Check
+                                                          : SectionMode::Select;
+}
+
+// The check is given the area, the selection the force.
+const char* AreaOrForceColumn(SectionMode mode) {
+  return mode == SectionMode::Check ? "A" : "Q";
+}
+
+std::vector<std::string> Stirrups(Row& row, const Separators& separators, CalculationTrace* trace) {
+  const SectionMode mode = ModeOf(row);
+  const std::string concrete = row.Pick(kConcrete, kConcreteClassItems);
+  const std::string rebar = row.Pick(kRebar, kRebarClassItems);
+  const std::string s = row.Number("s");
+  const std::string given = row.Number(AreaOrForceColumn(mode));
+  const std::string b = row.Number("b");
+  const std::string h0 = row.Number("h0");
+  return StirrupShear(concrete, rebar, s, given, b, h0, mode, separators, trace);
+}
+
+std::vector<std::string> BentUpBars(Row& row, const Separators& separators,
+                                    CalculationTrace* trace) {
+  const SectionMode mode = ModeOf(row);
+  const std::string rebar = row.Pick(kRebar, kRebarClassItems);
+  const std::string angle = row.Number("угол");
+  const std::string given = row.Number(AreaOrForceColumn(mode));
+  return BentUpShear(rebar, angle, given, mode, separators, trace);
+}
+
+std::vector<std::string> WithoutReinforcement(Row& row, const Separators& separators,
+                                              CalculationTrace* trace) {
+  const ElementKind kind = row.Choice("элемент", {"плита", "балка"}) == 0 ? ElementKind::SolidSlab
+                                                                          : ElementKind::BeamOrRib;
+  const std::string concrete = row.Pick(kConcrete, kConcreteClassItems);
+  const std::string b = row.Number("b");
+  const std::string h0 = row.Number("h0");
+  return ConcreteShear(concrete, b, h0, kind, separators, trace);
+}
+
+std::vector<std::string> PullOffTab(Row& row, const Separators& separators,
+                                    CalculationTrace* trace) {
+  const ReinforcementKind kind = row.Choice("арматура", {"хомуты", "отгибы"}) == 0
+                                     ? ReinforcementKind::Stirrups
+                                     : ReinforcementKind::BentUpBars;
+  const std::string rebar = row.Pick(kRebar, kRebarClassItems);
+  const std::string n = row.Number("N");
+  // Stirrups are vertical: the angle is read for bent-up bars only.
+  const std::string angle = kind == ReinforcementKind::BentUpBars ? row.Number("угол") : "";
+  return PullOff(rebar, n, angle, kind, separators, trace);
+}
+
+std::vector<std::string> PunchingTab(Row& row, const Separators& separators,
+                                     CalculationTrace* trace) {
+  const std::string concrete = row.Pick(kConcrete, kConcreteClassItems);
+  const std::string rebar = row.Pick(kRebar, kRebarClassItems);
+  const std::string f = row.Number("F");
+  const std::string um = row.Number("um");
+  const std::string h0 = row.Number("h0");
+  return Punching(concrete, rebar, f, um, h0, separators, trace);
+}
+
+std::vector<std::string> LocalBearingTab(Row& row, const Separators& separators,
+                                         CalculationTrace* trace) {
+  const LoadKind kind = row.Choice("нагрузка", {"неравномерная", "равномерная"}) == 0
+                            ? LoadKind::NonUniform
+                            : LoadKind::Uniform;
+  const std::string concrete = row.Pick(kConcrete, kConcreteClassItems);
+  const std::string a1 = row.Number("A1");
+  const std::string a2 = row.Number("A2");
+  const std::string n = row.Number("N");
+  return LocalBearing(concrete, a1, a2, n, kind, separators, trace);
+}
+
+}  // namespace
+
+const common::batch::Program& BatchProgram() {
+  static const common::batch::Program program{
+      .tabs =
+          {
+              {"Хомуты",
+               Stirrups,
+               {{"Q, кг", "Поперечная сила   "}, {"A, см2", "Площадь сечения хомутов "}}},
+              {"Отгибы",
+               BentUpBars,
+               {{"Q, кг", "Поперечная сила   "}, {"A, см2", "Площадь сечения отгибов "}}},
+              {"Без арматуры",
+               WithoutReinforcement,
+               {{"Q1, кг", "сила у грани опоры "}, {"Q2, кг", "в конце сечения (2h0) "}}},
+              {"Отрыв", PullOffTab, {{"A, см2", "в зоне отрыва "}}},
+              {"Продавливание",
+               PunchingTab,
+               {{"Fb, кг", ""}, {"Asw, см2", "Площадь поперечного армирования "}}},
+              {"Смятие", LocalBearingTab, {{"Nb, кг", ""}}},
+          },
+      .inputColumns = {kConcrete, kRebar, "режим", "элемент", "арматура", "нагрузка", "s", "A", "Q",
+                       "b", "h0", "угол", "N", "F", "um", "A1", "A2"},
+      .verdicts = {"Поперечная арматура не требуется", "Необходима поперечная арматура",
+                   "Необходимо косвеное армирование", "Прочность сечения достаточна"},
+  };
+  return program;
+}
+
+}  // namespace slantcalc

@@ -1,0 +1,35 @@
+// Shear taken by the concrete alone by the current code (8.57, 10.3.13), checked beside the tab of
+// members without transverse reinforcement. kgf and cm.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/calculation_trace.h"
+#include "common/extended.h"
+#include "common/numbers.h"
+#include "slantcalc/concrete_shear.h"
+#include "slantcalc/current_code.h"
+
+namespace slantcalc {
+
+// Qb = 1.5 Rbt b h0^2 / C within 0.5 ... 2.5 Rbt b h0 (8.57), for slabs and beams alike.
+struct ConcreteShearCode {
+  double upper = 0;    // 2.5 Rbt b h0, reached for C <= 0.6 h0
+  double atTwoH0 = 0;  // 1.5 Rbt b h0^2 / (2 h0) = 0.75 Rbt b h0
+  double atLeast = 0;  // 0.5 Rbt b h0, for C >= 3 h0
+};
+
+ConcreteShearCode ConcreteShearByCodeValues(common::Ext rbt, common::Ext b, common::Ext h0);
+
+// The entry's line where either of the code's values is below the method's (at the support face
+// and at the end of a section of 2 h0), and with a trace the sheet's section.
+std::vector<std::string> ConcreteShearByCode(std::string_view concreteClass, std::string_view width,
+                                             std::string_view h0, ElementKind kind,
+                                             double methodAtSupportFace,
+                                             double methodAtEndOfSection,
+                                             const common::Separators& separators,
+                                             CodeLine codeLine, common::CalculationTrace* trace);
+
+}  // namespace slantcalc

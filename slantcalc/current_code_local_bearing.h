@@ -1,0 +1,35 @@
+// Local bearing by the current code (8.80-8.82, fig. 8.9), checked beside the local bearing tab.
+// kgf and cm.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/calculation_trace.h"
+#include "common/extended.h"
+#include "common/numbers.h"
+#include "slantcalc/current_code.h"
+#include "slantcalc/local_bearing.h"
+
+namespace slantcalc {
+
+struct LocalBearingCode {
+  common::Ext phi = 0;    // phi_b = 0.8 sqrt(A2/A1) within 1.0 ... 2.5 (8.82)
+  double resistance = 0;  // psi phi_b Rb A1 (8.80, 8.81)
+};
+
+// A2 taken as Ab,max; A1 and A2 positive.
+LocalBearingCode LocalBearingByCodeValues(common::Ext rb, common::Ext loadedArea,
+                                          common::Ext designArea, double psi);
+
+// The entry's line where the code's resistance is below the method's `methodResistance`, and with
+// a trace the sheet's section.
+std::vector<std::string> LocalBearingByCode(std::string_view concreteClass,
+                                            std::string_view loadedArea,
+                                            std::string_view designArea, std::string_view force,
+                                            LoadKind kind, double methodResistance,
+                                            const common::Separators& separators, CodeLine codeLine,
+                                            common::CalculationTrace* trace);
+
+}  // namespace slantcalc

@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "rebarcalc/single_count.h"
+#include "rebarcalc/steel_list_file.h"
+#include "rebarcalc/steel_positions.h"
+#include "rebarcalc/steel_tables.h"
+#include "tests/support/calculation_test_support.h"
+
+namespace rebarcalc {
+namespace {
+
+using test_support::kComma;
+
+PositionText P(const char* mark, const char* number, const char* steelClass, const char* diameter,
+               const char* length, const char* count) {
+  return {{mark, number, steelClass, diameter, length, count}};
+}
+
+// The table's rows as "cell|cell|…", covered cells empty.
+std::vector<std::string> Rows(const TextTable& table) {
+  std::vector<std::string> rows;
+  for (int row = 0; row < table.RowCount(); ++row) {
+    std::string text;
+    for (int column = 0; column < table.ColumnCount(); ++column) {
+      if (column > 0) text += '|';
+      text += table.Cell(row, column, kComma);
+    }
+    rows.push_back(text);
+  }
+  return rows;
+}
+
+TEST(SteelCells, ReadCommaAndFullStopAlikeAndNameWhatIsNoNumber) {
+  const struct {
+    const char* text;
+    double value;
+    const char* fault;
+  } cases[] = {
+      {"12,5", 12.5, ""},
+      {"12.5", 12.5, ""},
+      {" 1000 ", 1000, ""},
+      {"", 0, "Не заполнено"},
+      {"   ", 0, "Не заполнено"},
+      {"12мм", 0, "«12мм» не число"},
+      {"1,2,3", 0, "«1,2,3» не число"},
+      {"1 000", 0, "«1 000» не число"},
+      {"1e400", 0, "Слишком большое число"},
+  };
+  for (const auto& c : cases) {
+    const CellNumber number = ReadCellNumber(c.text);
+    EXPECT_EQ(number.fault, c.fault) << "text=«" << c.text << "»";
+    EXPECT_EQ(number.value, c.value) << "text=«" << c.text << "»";
+  }
+}
+
+TEST(SteelPositions, EveryBadCellIsNamedAndLeavesThePositionOutOfTheTables) {
+  const struct {
+    const char* name;
+    PositionText position;
+    PositionField field;
+    const char* fault;
+  } cases[] = {
+      {"no mark", P(" ", "1", "А500С", "12", "1000", "1"), PositionField::Mark, "Не указана марка"},
+      {"fractional number", P("Б-1", "1,5", "А500С", "12", "1000", "1"), PositionField::Number,
+       "Номер позиции должен быть целым числом больше нуля"},
+      {"no class", P("Б-1", "1", "", "12", "1000", "1"), PositionField::Class,
+       "Не указан класс арматуры"},
+      {"diameter not in the catalogue", P("Б-1", "1", "А500С", "11", "1000", "1"),
+       PositionField::Diameter, "Диаметр 11 мм отсутствует в сортаменте"},
+      {"diameter no number", P("Б-1", "1", "А500С", "d12", "1000", "1"), PositionField::Diameter,
+       "«d12» не число"},
+      {"length of zero", P("Б-1", "1", "А500С", "12", "0", "1"), PositionField::Length,
+       "Длина должна быть больше нуля"},
+      {"length empty", P("Б-1", "1", "А500С", "12", "", "1"), PositionField::Length,
+       "Не заполнено"},
+      {"fractional count", P("Б-1", "1", "А500С", "12", "1000", "2,5"), PositionField::Count,
+       "Количество должно быть целым числом больше нуля"},
+      {"count of zero", P("Б-1", "1", "А500С", "12", "1000", "0"), PositionField::Count,
+       "Количество должно быть целым числом больше нуля"},
+      {"negative count", P("Б-1", "1", "А500С", "12", "1000", "-3"), PositionField::Count,
+       "Количество должно быть целым числом больше нуля"},
+      {"mass beyond reason", P("Б-1", "1", "А500С", "40", "1e300", "1"), PositionField::Count,
+       "Масса позиции слишком велика"},
+  };
+  for (const auto& c : cases) {
+    const PositionText good = P("Б-1", "2", "А500С", "12", "1000", "1");
+    const CheckedList list = CheckPositions({c.position, good});
+    const CheckedPosition& bad = list.positions[0];
+    EXPECT_FALSE(bad.valid) << c.name;
+    for (int field = 0; field < kPositionFieldCount; ++field) {
+      EXPECT_EQ(bad.faults[field], field == static_cast<int>(c.field) ? c.fault : "")
+          << c.name << ", field " << field;
+    }
+    EXPECT_EQ(list.faultyCount, 1) << c.name;
+    // Only the good position counts: 0,888 kg.
+    EXPECT_EQ(SteelSchedule(list).Tenths(0, 2), 9) << c.name;
+  }
+}
+
+TEST(SteelPositions, ARepeatedNumberIsAFaultOfTheLaterPositionOnly) {
+  const CheckedList list = CheckPositions({P("Б-1", "1", "А500С", "12", "1000", "1"),
+                                           P("Б-2", "1", "А500С", "12", "1000", "1"),
+                                           P("Б-1", "1", "А240", "8", "1000", "1")});
+  EXPECT_TRUE(list.positions[0].valid);
+  EXPECT_TRUE(list.positions[1].valid);
+  EXPECT_FALSE(list.positions[2].valid);
+  EXPECT_EQ(list.positions[2].Fault(PositionField::Number), "Позиция 1 уже есть в элементе «Б-1»");
+  // The class of the faulty position is in no table either.
+  ASSERT_EQ(list.classes.size(), 1u);
+}
+
+TEST(SteelPositions, ClassesKnownAlsoInLatinLettersTypedOnesWithoutStandard) {
+  const CheckedList list = CheckPositions(
+      {P("1", "1", "Вр-1", "5", "1000", "1"), P("1", "2", "A500C", "12", "1000", "1"),
+       P("1", "3", "а240", "8", "1000", "1"), P("1", "4", "В500С", "10", "1000", "1")});
+  ASSERT_EQ(list.classes.size(), 4u);
+  EXPECT_EQ(list.classes[0].name, "А240");
+  EXPECT_EQ(list.classes[1].name, "А500С");
+  EXPECT_EQ(list.classes[1].standard, "ГОСТ 34028-2016");
+  EXPECT_EQ(list.classes[2].standard, "ГОСТ Р 52544-2006");
+  EXPECT_EQ(list.classes[3].name, "Вр-1");
+  EXPECT_EQ(list.classes[3].standard, "");
+}
+
+// One element, two classes, three diameters. The cells are 4,0 + 8,9 + 9,5: the printed «Всего»
+// is 22,4 while the exact 22,298 kg would print as 22,3.
+const std::vector<PositionText> kBeam = {
+    P("Б-1", "2", "А500С", "16", "2000", "3"),
+    P("Б-1", "1", "А500С", "12", "1000", "10"),
+    P("Б-1", "3", "А240", "8", "1000", "10"),
+};
+
+TEST(SteelTables, SpecificationOfOneElement) {
+  const Specification specification(CheckPositions(kBeam));
+  EXPECT_EQ(Rows(specification), (std::vector<std::string>{
+                                     "Поз.|Наименование|Кол.|Масса ед., кг|Масса, кг",
+                                     "Б-1||||",
+                                     "1|Ø12 А500С ГОСТ 34028-2016, L = 1000|10|0,89|8,88",
+                                     "2|Ø16 А500С ГОСТ 34028-2016, L = 2000|3|3,16|9,47",
+                                     "3|Ø8 А240 ГОСТ 34028-2016, L = 1000|10|0,40|3,95",
+                                     "Итого||||22,30",
+                                 }));
+  EXPECT_EQ(specification.Spans(), (std::vector<CellSpan>{{1, 0, 1, 5}, {5, 0, 1, 4}}));
+}
+
+TEST(SteelTables, ScheduleOfOneElementAddsUpItsPrintedCells) {
+  const SteelSchedule schedule(CheckPositions(kBeam));
+  EXPECT_EQ(Rows(schedule), (std::vector<std::string>{
+                                "Марка элемента|Изделия арматурные|||||Всего",
+                                "|Арматура класса|||||",
+                                "|А240 ГОСТ 34028-2016||А500С ГОСТ 34028-2016|||",
+                                "|Ø8|Итого|Ø12|Ø16|Итого|",
+                                "Б-1|4,0|4,0|8,9|9,5|18,4|22,4",
+                                "Всего|4,0|4,0|8,9|9,5|18,4|22,4",
+                            }));
+  EXPECT_EQ(
+      schedule.Spans(),
+      (std::vector<CellSpan>{
+          {0, 0, 4, 1}, {0, 6, 4, 1}, {0, 1, 1, 5}, {1, 1, 1, 5}, {2, 1, 1, 2}, {2, 3, 1, 3}}));
+}
+
+TEST(SteelTables, TotalsAreSumsOfThePrintedCellsAcrossElements) {
+  // Each element has 0,222 kg, printed 0,2; «Всего» is 0,6, not the 0,7 of 0,666 kg.
+  const SteelSchedule schedule(CheckPositions({P("П-1", "1", "А240", "6", "1000", "1"),
+                                               P("П-2", "1", "А240", "6", "1000", "1"),
+                                               P("П-3", "1", "А240", "6", "1000", "1")}));
+  const std::vector<std::string> rows = Rows(schedule);
+  EXPECT_EQ(rows[4], "П-1|0,2|0,2|0,2");
+  EXPECT_EQ(rows.back(), "Всего|0,6|0,6|0,6");
+}
+
+TEST(SteelTables, AnElementWithNoValidPositionLeftLeavesNoRowAndNoColumn) {
+  const CheckedList list = CheckPositions(
+      {P("Б-1", "1", "А500С", "12", "1000", "10"), P("Б-2", "1", "А240", "8", "1000", "0")});
+  EXPECT_EQ(Rows(Specification(list)).size(), 4u);  // heading, Б-1, its position, «Итого»
+  EXPECT_EQ(Rows(SteelSchedule(list)), (std::vector<std::string>{
+                                           "Марка элемента|Изделия арматурные||Всего",
+                                           "|Арматура класса||",
+                                           "|А500С ГОСТ 34028-2016||",
+                                           "|Ø12|Итого|",
+                                           "Б-1|8,9|8,9|8,9",
+                                           "Всего|8,9|8,9|8,9",
+                                       }));
+  EXPECT_EQ(Rows(SteelSchedule(CheckPositions({}))).back(), "Всего|0,0");
+}
+
+TEST(SteelTables, SmallestAndLargestBarsWithDiametersInNumericOrder) {
+  const CheckedList list = CheckPositions({P("К-1", "1", "В500С", "40", "12000", "10"),
+                                           P("К-1", "2", "В500С", "3", "1000", "1"),
+                                           P("К-1", "3", "В500С", "10", "1000", "1")});
+  const std::vector<std::string> specification = Rows(Specification(list));
+  EXPECT_EQ(specification[2], "1|Ø40 В500С ГОСТ Р 52544-2006, L = 12000|10|118,38|1\u00A0183,80");
+  EXPECT_EQ(specification[3], "2|Ø3 В500С ГОСТ Р 52544-2006, L = 1000|1|0,06|0,06");
+  EXPECT_EQ(specification[5], "Итого||||1\u00A0184,48");
+  const std::vector<std::string> schedule = Rows(SteelSchedule(list));
+  EXPECT_EQ(schedule[3], "|Ø3|Ø10|Ø40|Итого|");
+  EXPECT_EQ(schedule[4], "К-1|0,1|0,6|1\u00A0183,8|1\u00A0184,5|1\u00A0184,5");
+}
+
+TEST(SteelTables, MassesAreTheSingleCountTabs) {
+  // The tab's line for the same bars prints the same two masses.
+  for (const auto& [d, length, count, oneBar, allBars] :
+       {std::tuple{"25", "1000", "10", "3,84", "38,40"},
+        std::tuple{"40", "12000", "10", "118,38", "1\u00A0183,80"},
+        std::tuple{"12", "1234.5", "7", "1,10", "7,67"}}) {
+    const Specification specification(CheckPositions({P("1", "1", "А400", d, length, count)}));
+    EXPECT_EQ(specification.Cell(2, 3, kComma), oneBar) << d;
+    EXPECT_EQ(specification.Cell(2, 4, kComma), allBars) << d;
+    const std::string line = SingleCount(d, length, count, kComma);
+    EXPECT_NE(
+        line.find(std::string("1 шт.") + (std::string(oneBar).size() < 5 ? " " : "") + oneBar),
+        std::string::npos)
+        << line;
+    EXPECT_NE(line.find(std::string(allBars) + "кг"), std::string::npos) << line;
+  }
+}
+
+// The Windows-1251 bytes of «Б-1;1;А500С;12;1000;2» under the heading, as saved.
+const std::string kListFile =
+    "\xdd\xeb\xe5\xec\xe5\xed\xf2;\xcf\xee\xe7.;\xca\xeb\xe0\xf1\xf1;\xc4\xe8\xe0\xec\xe5\xf2\xf0, "
+    "\xec\xec;\xc4\xeb\xe8\xed\xe0, \xec\xec;\xca\xee\xeb., \xf8\xf2\r\n"
+    "\xc1-1;1;\xc0\x35\x30\x30\xd1;12;1000;2\r\n";
+
+TEST(SteelListFile, SavesAHeadingAndCrLf) {
+  EXPECT_EQ(PositionListText({P("Б-1", "1", "А500С", "12", "1000", "2")}),
+            "Элемент;Поз.;Класс;Диаметр, мм;Длина, мм;Кол., шт\r\nБ-1;1;А500С;12;1000;2\r\n");
+  // A field with the separator or a quote is quoted, and reads back whole.
+  const std::vector<PositionText> quoted = {P("Б;1", "1", "А\"500\"", "12,5", "1000", "2")};
+  EXPECT_EQ(ReadPositionList(PositionListText(quoted)), quoted);
+}
+
+TEST(SteelListFile, ReadsWindows1251AndUtf8WithOrWithoutByteOrderMark) {
+  const std::string utf8 =
+      "Элемент;Поз.;Класс;Диаметр, мм;Длина, мм;Кол., шт\nБ-1;1;А500С;12;1000;2\n";
+  const std::vector<PositionText> expected = {P("Б-1", "1", "А500С", "12", "1000", "2")};
+  EXPECT_EQ(ReadPositionList(kListFile), expected);
+  EXPECT_EQ(ReadPositionList(utf8), expected);
+  EXPECT_EQ(ReadPositionList("\xEF\xBB\xBF" + utf8), expected);
+}
+
+TEST(SteelListFile, KeepsBadRowsAndRefusesWhatIsNoList) {
+  const std::string heading = "Элемент;Поз.;Класс;Диаметр, мм;Длина, мм;Кол., шт\r\n";
+  EXPECT_EQ(ReadPositionList(heading + "Б-1;1;А500С\r\n;;;;;\r\nБ-1;2;А240;8;1000;3;4;x\r\n"),
+            (std::vector<PositionText>{P("Б-1", "1", "А500С", "", "", ""),
+                                       P("Б-1", "2", "А240", "8", "1000", "3;4;x")}));
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* message;
+  } refused[] = {
+      {"empty", "", "Файл пуст: в нем нет списка позиций"},
+      {"binary", std::string("\x89PNG\r\n\x1a\n\0\0", 10),
+       "Файл не является списком позиций: в нем двоичные данные"},
+      {"no heading", "Б-1;1;А500С;12;1000;2\r\n",
+       "Файл не является списком позиций: его первая строка не «Элемент;Поз.;Класс;Диаметр, "
+       "мм;Длина, мм;Кол., шт»"},
+  };
+  for (const auto& c : refused) {
+    try {
+      ReadPositionList(c.bytes);
+      ADD_FAILURE() << c.name << " was read";
+    } catch (const NotAPositionList& error) {
+      EXPECT_STREQ(error.what(), c.message) << c.name;
+    }
+  }
+}
+
+TEST(SteelListFile, ClipboardRowsAreTabSeparatedAndSkipASpreadsheetsHeading) {
+  const std::vector<PositionText> rows = {P("Б-1", "1", "А500С", "12", "1000", "2"),
+                                          P("Б-1", "2", "А240", "8,5", "", "1")};
+  EXPECT_EQ(PositionRowsText(rows), "Б-1\t1\tА500С\t12\t1000\t2\r\nБ-1\t2\tА240\t8,5\t\t1\r\n");
+  EXPECT_EQ(ReadPositionRows("Элемент\tПоз.\tКласс\tДиаметр, мм\tДлина, мм\tКол., шт\n"
+                             "Б-1\t1\tА500С\t12\t1000\t2\nБ-1\t2\tА240\t8,5\t\t1"),
+            rows);
+}
+
+TEST(SteelListFile, TablesExportAsUtf8WithByteOrderMark) {
+  const std::string csv = TableCsvBytes(Specification(CheckPositions(kBeam)), {",", ""});
+  EXPECT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_NE(csv.find("\r\n1;Ø12 А500С ГОСТ 34028-2016, L = 1000;10;0,89;8,88\r\n"),
+            std::string::npos);
+  EXPECT_NE(csv.find("\r\nИтого;;;;22,30\r\n"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rebarcalc

@@ -1,0 +1,270 @@
+#include "slantcalc/current_code_stirrups.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "slantcalc/stirrups.h"
+#include "tests/support/calculation_test_support.h"
+#include "tests/support/sheet_checks.h"
+
+namespace slantcalc {
+namespace {
+
+using test_support::kComma;
+using test_support::kDot;
+using Lines = std::vector<std::string>;
+
+struct Inputs {
+  const char* concrete;
+  const char* rebar;
+  const char* step;
+  const char* areaOrForce;
+  const char* width;
+  const char* h0;
+  SectionMode mode;
+};
+
+using LinesCase = test_support::LinesCase<Inputs>;
+
+Lines Calculate(const Inputs& in, const common::Separators& separators, CodeLine codeLine,
+                common::CalculationTrace* trace = nullptr) {
+  return StirrupShear(in.concrete, in.rebar, in.step, in.areaOrForce, in.width, in.h0, in.mode,
+                      separators, trace, codeLine);
+}
+
+constexpr SectionMode kCheck = SectionMode::Check;
+constexpr SectionMode kSelect = SectionMode::Select;
+
+const char kInputs20x50[] =
+    "Класс бетона В20 Класс арматуры А240C1, площадь 0.57 см2, шаг 15см, "
+    "сечение 30x50";
+
+// The worked examples of the code's check, each with the method's lines as they always were.
+TEST(StirrupsByCode, CheckGivesTheLeastOverTheProjection) {
+  const LinesCase cases[] = {
+      {"worked example: the allowance for weak stirrups, least at C >= 2.87 h0",
+       {"20", "240", "15", "0.57", "30", "50", kCheck},
+       kDot,
+       {kInputs20x50, "Поперечная сила   19,316.9 кг",
+        "Внимание: по СП 63.13330.2018 наклонное сечение воспринимает 11,819.6 кг", ""}},
+      {"worked example, comma and no-break space",
+       {"20", "240", "15", "0.57", "30", "50", kCheck},
+       kComma,
+       {kInputs20x50, "Поперечная сила   19\u00A0316,9 кг",
+        "Внимание: по СП 63.13330.2018 наклонное сечение воспринимает 11\u00A0819,6 кг", ""}},
+      {"least at C = h0, after the method's strip warning",
+       {"30", "400", "10", "2.26", "20", "40", kCheck},
+       kDot,
+       {"Класс бетона В30 Класс арматуры А400C1, площадь 2.26 см2, шаг 10см, сечение 20x40",
+        "Поперечная сила   42,890.9 кг",
+        "Внимание: больше предела по бетонной полосе 0.3·Rb·b·h0 = 41,520.0 кг",
+        "Внимание: по СП 63.13330.2018 наклонное сечение воспринимает 33,419.0 кг", ""}},
+      {"step above 0.5 h0: the concrete alone",
+       {"20", "240", "30", "0.57", "30", "50", kCheck},
+       kDot,
+       {"Класс бетона В20 Класс арматуры А240C1, площадь 0.57 см2, шаг 30см, сечение 30x50",
+        "Поперечная сила   13,659.1 кг",
+        "Внимание: по СП 63.13330.2018 наклонное сечение воспринимает 6,880.7 кг, хомуты не "
+        "учитываются (10.3.13)",
+        ""}},
+      {"the strip binds",
+       {"40", "400", "5", "4.02", "20", "30", kCheck},
+       kComma,
+       {"Класс бетона В40 Класс арматуры А400C1, площадь 4.02 см2, шаг 5см, сечение 20x30",
+        "Поперечная сила   65\u00A0534,9 кг",
+        "Внимание: больше предела по бетонной полосе 0,3·Rb·b·h0 = 40\u00A0320,0 кг",
+        "Внимание: по СП 63.13330.2018 наклонное сечение воспринимает 40\u00A0367,0 кг", ""}},
+      {"the allowance with the least at C = h0",
+       {"15", "240", "10", "0.1", "30", "50", kCheck},
+       kDot,
+       {"Класс бетона В15 Класс арматуры А240C1, площадь 0.1 см2, шаг 10см, сечение 30x50",
+        "Поперечная сила   9,045.9 кг",
+        "Внимание: по СП 63.13330.2018 наклонное сечение воспринимает 6,383.8 кг", ""}},
+      {"the code's line before the notes on how inputs were read",
+       {"20", "240", "15,5", "0.57", "30", "50", kCheck},
+       kDot,
+       {"Класс бетона В20 Класс арматуры А240C1, площадь 0.57 см2, шаг 15,5см, сечение 30x50",
+        "Поперечная сила   19,316.9 кг",
+        "Внимание: по СП 63.13330.2018 наклонное сечение воспринимает 11,819.6 кг",
+        "Внимание: «15,5» прочитано как 15", ""}},
+      // No line: the code has no A300, no class is picked, or the code gives more.
+      {"A300 is not in the code",
+       {"20", "300", "15", "0.57", "30", "50", kCheck},
+       kDot,
+       {"Класс бетона В20 Класс арматуры А300C1, площадь 0.57 см2, шаг 15см, сечение 30x50",
+        "Поперечная сила   21,903.3 кг", ""}},
+      {"no concrete class",
+       {"", "240", "15", "0.57", "30", "50", kCheck},
+       kDot,
+       {"Класс бетона В Класс арматуры А240C1, площадь 0.57 см2, шаг 15см, сечение 30x50",
+        "Поперечная сила   0.0 кг", "Внимание: не выбран класс бетона, Rbt = 0", ""}},
+      {"the code gives more than the method: the concrete alone beats few stirrups",
+       {"20", "240", "15", "0.01", "30", "50", kCheck},
+       kDot,
+       {"Класс бетона В20 Класс арматуры А240C1, площадь 0.01 см2, шаг 15см, сечение 30x50",
+        "Поперечная сила   2,558.6 кг", ""}},
+      // The code's Q is at least 0.5 Rbt b h0 = 4.6·10^310, beyond the double range; the method's
+      // stays within it.
+      {"a fault of the check leaves the method's entry alone",
+       {"20", "240", "1", "1", "1e300", "10000000000", kCheck},
+       kDot,
+       {"Класс бетона В20 Класс арматуры А240C1, площадь 1 см2, шаг 1см, сечение 1e300x10000000000",
+        "Поперечная сила   3.61839102663048282E162 кг", ""}},
+  };
+  for (const LinesCase& c : cases) {
+    EXPECT_EQ(Calculate(c.in, c.separators, CodeLine::On), c.expected) << c.name;
+  }
+}
+
+TEST(StirrupsByCode, SelectionGivesTheLeastAreaOrWhyNoneHelps) {
+  const auto select = [](const char* force) {
+    return Inputs{"20", "240", "15", force, "30", "50", kSelect};
+  };
+  const auto inputs = [](const char* force) {
+    return std::string(
+               "Класс бетона В20 Класс арматуры А240C1 , шаг 15см, сечение 30x50 "
+               "Поперечная сила ") +
+           force + "кг";
+  };
+  const LinesCase cases[] = {
+      {"Q 10000: the allowance, 2.5 times the method's area",
+       select("10000"),
+       kDot,
+       {inputs("10000"), "Площадь сечения хомутов 0.153 см2",
+        "Внимание: по СП 63.13330.2018 площадь сечения хомутов 0.379 см2", ""}},
+      {"Q 20000",
+       select("20000"),
+       kComma,
+       {inputs("20000"), "Площадь сечения хомутов 0,611 см2",
+        "Внимание: по СП 63.13330.2018 площадь сечения хомутов 1,515 см2", ""}},
+      {"Q -20000 needs the same",
+       select("-20000"),
+       kDot,
+       {inputs("-20000"), "Площадь сечения хомутов 0.611 см2",
+        "Внимание: по СП 63.13330.2018 площадь сечения хомутов 1.515 см2", ""}},
+      {"Q 6000: the concrete alone, stirrups by detailing only",
+       select("6000"),
+       kDot,
+       {inputs("6000"), "Площадь сечения хомутов 0.055 см2", ""}},
+      {"Q 60000: beyond the strip",
+       select("60000"),
+       kDot,
+       {inputs("60000"), "Площадь сечения хомутов 5.499 см2",
+        "Внимание: сила больше предела по бетонной полосе 0.3·Rb·b·h0 = 52,650.0 кг, хомуты не "
+        "помогут",
+        "Внимание: по СП 63.13330.2018 не выполнено условие (8.55): сила больше 0.3·Rb·b·h0 = "
+        "52,752.3 кг",
+        ""}},
+      {"Q 50000: the step counts only up to 13.76 cm",
+       select("50000"),
+       kComma,
+       {inputs("50000"), "Площадь сечения хомутов 3,819 см2",
+        "Внимание: по СП 63.13330.2018 шаг больше допустимого 13,7 см", ""}},
+      {"the step needs no Rsw, so A300 is told it too",
+       {"20", "300", "15", "50000", "30", "50", kSelect},
+       kDot,
+       {"Класс бетона В20 Класс арматуры А300C1 , шаг 15см, сечение 30x50 Поперечная сила "
+        "50000кг",
+        "Площадь сечения хомутов 2.970 см2",
+        "Внимание: по СП 63.13330.2018 шаг больше допустимого 13.7 см", ""}},
+      {"the area needs Rsw, which A300 has not",
+       {"20", "300", "15", "10000", "30", "50", kSelect},
+       kDot,
+       {"Класс бетона В20 Класс арматуры А300C1 , шаг 15см, сечение 30x50 Поперечная сила "
+        "10000кг",
+        "Площадь сечения хомутов 0.119 см2", ""}},
+  };
+  for (const LinesCase& c : cases) {
+    EXPECT_EQ(Calculate(c.in, c.separators, CodeLine::On), c.expected) << c.name;
+  }
+}
+
+TEST(StirrupsByCode, SwitchedOffTheEntryIsTheMethodsAlone) {
+  EXPECT_EQ(Calculate({"20", "240", "15", "0.57", "30", "50", kCheck}, kDot, CodeLine::Off),
+            (Lines{kInputs20x50, "Поперечная сила   19,316.9 кг", ""}));
+  common::CalculationTrace trace;
+  const Lines lines =
+      Calculate({"20", "240", "15", "10000", "30", "50", kSelect}, kDot, CodeLine::Off, &trace);
+  EXPECT_EQ(lines.size(), 3u);
+  // The sheet shows the code's check either way.
+  const Lines sheet = trace.Lines();
+  EXPECT_NE(std::find(sheet.begin(), sheet.end(),
+                      "По методике программы: A = 0.153 см2; по СП 63.13330.2018: A = 0.379 см2 "
+                      "(2.48 от методики)"),
+            sheet.end());
+}
+
+// The capacity is the least of Qb(C) + Qsw(C) over C, written here from the code's words and
+// searched by brute force, beside the closed form.
+TEST(StirrupsByCode, ClosedFormIsTheLeastOverEveryProjection) {
+  std::mt19937 random(27);
+  std::uniform_real_distribution<double> rbtOf(5, 16), widthOf(10, 120), depthOf(10, 150),
+      qswOf(0.5, 3000);
+  for (int trial = 0; trial < 300; ++trial) {
+    const long double rbt = rbtOf(random), b = widthOf(random), h0 = depthOf(random);
+    // Half the trials below 0.25 Rbt b, where the allowance for weak stirrups applies.
+    const long double qsw = trial % 2 ? qswOf(random)
+                                      : std::uniform_real_distribution<double>(0.01, 0.25)(random) *
+                                            static_cast<double>(rbt * b);
+    const auto sum = [&](long double c) {
+      const bool weak = qsw < 0.25L * rbt * b;
+      long double qb = weak ? 4 * 1.5L * h0 * h0 * qsw / c : 1.5L * rbt * b * h0 * h0 / c;
+      qb = std::clamp(qb, 0.5L * rbt * b * h0, 2.5L * rbt * b * h0);
+      return qb + 0.75L * qsw * std::min(c, 2 * h0);
+    };
+    long double least = std::min(sum(h0), sum(2 * h0));
+    constexpr int kSteps = 20000;  // h0/10^4 over [h0, 3 h0]
+    for (int i = 0; i <= kSteps; ++i) least = std::min(least, sum(h0 + 2 * h0 * i / kSteps));
+    const long double closed = LeastOverProjection(rbt, b, h0, qsw).value.value();
+    EXPECT_LT(std::fabs(closed - least) / least, 1e-4L)
+        << "Rbt " << static_cast<double>(rbt) << " b " << static_cast<double>(b) << " h0 "
+        << static_cast<double>(h0) << " qsw " << static_cast<double>(qsw);
+    EXPECT_LE(closed, least * (1 + 1e-15L));
+  }
+}
+
+TEST(StirrupsByCode, SheetShowsTheCodesSteps) {
+  const auto sheetOf = [](Inputs in) {
+    return [in](const common::Separators& separators, common::CalculationTrace* trace) {
+      return Calculate(in, separators, CodeLine::On, trace);
+    };
+  };
+  const test_support::SheetCase cases[] = {
+      {"worked example",
+       sheetOf({"20", "240", "15", "0.57", "30", "50", kCheck}),
+       {"Проверка по СП 63.13330.2018", "Единицы: кг = кгс, 1 кгс = 9,81 Н; кгс/см2 = МПа / 0,0981",
+        "Rbt, бетон класса B20 (табл. 6.8) = 0,90 МПа = 9,17431 кгс/см2",
+        "Rsw, арматура класса A240 (табл. 6.15) = 170 МПа = 1732,93 кгс/см2",
+        "qsw = 65,8512 < 0,25·Rbt·b = 68,8073 кг/см: хомуты учитываются с Qb = "
+        "4·1,5·h0^2·qsw/C (п. 8.1.33)",
+        "C >= max(2·h0; K/Qb,min) = 143,556 см (2,87111·h0): Qb + Qsw = Qb,min + 0,75·qsw·2·h0 "
+        "= 11819,6 кг (8.56)",
+        "Бетонная полоса: 0,3·Rb·b·h0 = 0,3·117,227·30·50 = 52752,3 кг (8.55)",
+        "По методике программы: Q = 19\u00A0316,9 кг; по СП 63.13330.2018: Q = 11\u00A0819,6 кг "
+        "(0,61 от методики)"}},
+      {"A300",
+       sheetOf({"20", "300", "15", "0.57", "30", "50", kCheck}),
+       {"Rsw, арматура класса А300: в СП 63.13330.2018 такого класса нет (табл. 6.15)",
+        "Проверка не проводится: арматура класса А300: в СП 63.13330.2018 такого класса нет "
+        "(табл. 6.15)"}},
+      {"no concrete class",
+       sheetOf({"", "240", "15", "0.57", "30", "50", kCheck}),
+       {"Rbt, бетон: класс не выбран", "Проверка не проводится: класс бетона не выбран"}},
+      {"the check faults",
+       sheetOf({"20", "240", "1", "1", "1e300", "10000000000", kCheck}),
+       {"Проверка не проводится: числа вне предела вычислений"}},
+      {"selection not needed",
+       sheetOf({"20", "240", "15", "6000", "30", "50", kSelect}),
+       {"|Q| <= Qb,min: хомуты по расчету не требуются, только по конструктивным требованиям "
+        "(10.3.13)"}},
+  };
+  for (const test_support::SheetCase& c : cases) test_support::CheckSheet(c);
+}
+
+}  // namespace
+}  // namespace slantcalc

@@ -1,0 +1,257 @@
+// The current code's check beside the concrete shear, punching and local bearing tabs, and its
+// strength table.
+#include "slantcalc/current_code.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "slantcalc/bent_up_bars.h"
+#include "slantcalc/code_strengths.h"
+#include "slantcalc/concrete_shear.h"
+#include "slantcalc/local_bearing.h"
+#include "slantcalc/punching.h"
+#include "tests/support/calculation_test_support.h"
+#include "tests/support/sheet_checks.h"
+
+namespace slantcalc {
+namespace {
+
+using test_support::kComma;
+using test_support::kDot;
+using Lines = std::vector<std::string>;
+
+TEST(CodeStrengths, TheCodesMegapascalsInKgfPerSquareCentimetre) {
+  struct Case {
+    const char* name;
+    std::optional<CodeStrength> (*lookup)(double);
+    double classNumber;
+    long double megapascals;
+    double kgfPerCm2;  // MPa / 0.0981
+  } cases[] = {
+      {"Rbt B15", CodeRbt, 15, 0.75L, 7.6452599388379205},
+      {"Rbt B30", CodeRbt, 30, 1.15L, 11.722731906218145},
+      {"Rbt B40", CodeRbt, 40, 1.40L, 14.271151885830785},
+      {"Rb B15", CodeRb, 15, 8.5L, 86.646279306829766},
+      {"Rb B20", CodeRb, 20, 11.5L, 117.22731906218145},
+      {"Rb B40", CodeRb, 40, 22.0L, 224.26095820591233},
+      {"Rsw A240", CodeRsw, 240, 170, 1732.9255861365953},
+      {"Rsw A400", CodeRsw, 400, 280, 2854.2303771661570},
+  };
+  for (const Case& c : cases) {
+    const std::optional<CodeStrength> strength = c.lookup(c.classNumber);
+    ASSERT_TRUE(strength) << c.name;
+    EXPECT_EQ(strength->megapascals, c.megapascals) << c.name;
+    EXPECT_NEAR(static_cast<double>(strength->KgfPerCm2().value()), c.kgfPerCm2, 1e-12) << c.name;
+  }
+  EXPECT_FALSE(CodeRsw(300)) << "A300 is not in the 2018 edition";
+  EXPECT_FALSE(CodeRbt(0)) << "nothing picked";
+  EXPECT_FALSE(CodeRb(22.5));
+}
+
+struct ShearInputs {
+  const char *concrete, *width, *h0;
+  ElementKind kind;
+};
+
+TEST(ConcreteShearByCode, UpperLimitAndTheValueAtTwoH0) {
+  const test_support::LinesCase<ShearInputs> cases[] = {
+      {"B30 slab: both below the method's",
+       {"30", "30", "50", ElementKind::SolidSlab},
+       kDot,
+       {"максимальная поперечная сила у грани опоры 45,871.5кг",
+        "максимальная поперечная сила в конце сечения (2h0) 13,761.5кг",
+        "Внимание: по СП 63.13330.2018 Qb не более 43,960.2 кг, при C = 2h0 13,188.1 кг", ""}},
+      {"B30 slab, comma",
+       {"30", "30", "50", ElementKind::SolidSlab},
+       kComma,
+       {"максимальная поперечная сила у грани опоры 45\u00A0871,5кг",
+        "максимальная поперечная сила в конце сечения (2h0) 13\u00A0761,5кг",
+        "Внимание: по СП 63.13330.2018 Qb не более 43\u00A0960,2 кг, при C = 2h0 13\u00A0188,1 кг",
+        ""}},
+      {"B20 beam: the code gives more",
+       {"20", "30", "50", ElementKind::BeamOrRib},
+       kDot,
+       {"максимальная поперечная сила у грани опоры 27,522.9кг",
+        "максимальная поперечная сила в конце сечения (2h0) 8,256.9кг", ""}},
+      // 34,403.7 against 34,403.6 and the same 10,321.1: B20's Rbt is 0.90 MPa in both tables.
+      {"B20 slab: the code gives as much, to the printed digit",
+       {"20", "30", "50,5", ElementKind::SolidSlab},
+       kDot,
+       {"максимальная поперечная сила у грани опоры 34,403.6кг",
+        "максимальная поперечная сила в конце сечения (2h0) 10,321.1кг",
+        "Внимание: «50,5» прочитано как 50", ""}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ConcreteShear(c.in.concrete, c.in.width, c.in.h0, c.in.kind, c.separators, nullptr,
+                            CodeLine::On),
+              c.expected)
+        << c.name;
+  }
+}
+
+struct PunchingInputs {
+  const char *concrete, *rebar, *force, *perimeter, *h0;
+};
+
+TEST(PunchingByCode, ReinforcementTheCodeNeeds) {
+  const test_support::LinesCase<PunchingInputs> cases[] = {
+      {"the 0.25 Fb,ult rule sets the area",
+       {"15", "240", "9429.09", "100", "10"},
+       kDot,
+       {"7,645.2 < 9429.09 Необходима поперечная арматура",
+        "Площадь поперечного армирования 1.00 см2",
+        "Внимание: с коэффициентом 0.8 к усилию арматуры площадь 1.25 см2",
+        "Внимание: по СП 63.13330.2018 площадь поперечного армирования 1.38 см2 (qsw = 23.90 "
+        "кг/см)",
+        "", ""}},
+      {"the method needs none, the code does",
+       {"30", "400", "36000", "120", "25"},
+       kComma,
+       {"36\u00A0697,2 > 36000 Поперечная арматура не требуется",
+        "Внимание: по СП 63.13330.2018 площадь поперечного армирования 3,86 см2 (qsw = 91,59 "
+        "кг/см)",
+        ""}},
+      {"beyond 2 Fb,ult",
+       {"30", "400", "80000", "120", "25"},
+       kDot,
+       {"36,697.2 < 80000 Необходима поперечная арматура",
+        "Площадь поперечного армирования 16.66 см2",
+        "Внимание: с коэффициентом 0.8 к усилию арматуры площадь 20.82 см2",
+        "Внимание: сила больше 2·Fb = 73,394.4 кг, поперечная арматура не поможет",
+        "Внимание: по СП 63.13330.2018 сила больше 2·Fb,ult = 70,336.4 кг, поперечной арматурой "
+        "прочность на продавливание не обеспечить",
+        "", ""}},
+      {"A300: the concrete's check needs no Rsw",
+       {"30", "300", "36000", "120", "25"},
+       kDot,
+       {"36,697.2 > 36000 Поперечная арматура не требуется",
+        "Внимание: по СП 63.13330.2018 Fb,ult = 35,168.2 кг, нужна поперечная арматура; класса "
+        "А300 в СП 63.13330.2018 нет",
+        ""}},
+      {"no reinforcement class, the method sizing none",
+       {"30", "", "36000", "120", "25"},
+       kDot,
+       {"36,697.2 > 36000 Поперечная арматура не требуется",
+        "Внимание: по СП 63.13330.2018 Fb,ult = 35,168.2 кг, нужна поперечная арматура; класс "
+        "арматуры не выбран",
+        ""}},
+      {"the concrete alone, by both",
+       {"15", "240", "5000", "100", "10"},
+       kDot,
+       {"7,645.2 > 5000 Поперечная арматура не требуется", ""}},
+      {"both need reinforcement, the code more",
+       {"30", "400", "60000", "120", "25"},
+       kDot,
+       {"36,697.2 < 60000 Необходима поперечная арматура",
+        "Площадь поперечного армирования 8.96 см2",
+        "Внимание: с коэффициентом 0.8 к усилию арматуры площадь 11.21 см2",
+        "Внимание: по СП 63.13330.2018 площадь поперечного армирования 10.88 см2 (qsw = 258.67 "
+        "кг/см)",
+        "", ""}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Punching(c.in.concrete, c.in.rebar, c.in.force, c.in.perimeter, c.in.h0, c.separators,
+                       nullptr, CodeLine::On),
+              c.expected)
+        << c.name;
+  }
+}
+
+struct BearingInputs {
+  const char *concrete, *a1, *a2, *force;
+  LoadKind kind;
+};
+
+TEST(LocalBearingByCode, ResistanceWithTheSquareRootSpread) {
+  const test_support::LinesCase<BearingInputs> cases[] = {
+      {"below the method's",
+       {"15", "100", "200", "5000", LoadKind::NonUniform},
+       kDot,
+       {"Прочность сечения достаточна", "8,126.49>5000",
+        "Внимание: по СП 63.13330.2018 сечение воспринимает 7,352.18 кг", ""}},
+      {"below the method's and below N",
+       {"15", "100", "200", "8000", LoadKind::NonUniform},
+       kComma,
+       {"Прочность сечения достаточна", "8\u00A0126,49>8000",
+        "Внимание: по СП 63.13330.2018 прочность на местное сжатие не обеспечена: сечение "
+        "воспринимает 7\u00A0352,18 кг",
+        ""}},
+      {"the code gives more",
+       {"30", "400", "3600", "150000", LoadKind::Uniform},
+       kDot,
+       {"Необходимо косвеное армирование", "143,941.80<150000", ""}},
+      {"A2 < A1 is no design area: no check",
+       {"15", "100", "50", "5000", LoadKind::Uniform},
+       kDot,
+       {"Прочность сечения достаточна", "6,825.82>5000", ""}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LocalBearing(c.in.concrete, c.in.a1, c.in.a2, c.in.force, c.in.kind, c.separators,
+                           nullptr, CodeLine::On),
+              c.expected)
+        << c.name;
+  }
+}
+
+TEST(CurrentCode, SwitchedOffEveryEntryIsTheMethodsAlone) {
+  EXPECT_EQ(
+      ConcreteShear("30", "30", "50", ElementKind::SolidSlab, kDot, nullptr, CodeLine::Off).size(),
+      3u);
+  EXPECT_EQ(Punching("30", "400", "36000", "120", "25", kDot, nullptr, CodeLine::Off),
+            (Lines{"36,697.2 > 36000 Поперечная арматура не требуется", ""}));
+  EXPECT_EQ(
+      LocalBearing("15", "100", "200", "5000", LoadKind::NonUniform, kDot, nullptr, CodeLine::Off),
+      (Lines{"Прочность сечения достаточна", "8,126.49>5000", ""}));
+}
+
+TEST(CurrentCode, SheetsShowTheCodesSteps) {
+  const test_support::SheetCase cases[] = {
+      {"concrete shear, beam",
+       [](const common::Separators& s, common::CalculationTrace* t) {
+         return ConcreteShear("20", "30", "50", ElementKind::BeamOrRib, s, t, CodeLine::On);
+       },
+       {"Qb не более 2,5·Rbt·b·h0 = 2,5·9,17431·30·50 = 34\u00A0403,7 кг, достигается при C <= "
+        "0,6·h0 (8.57)",
+        "При C = 2·h0: Qb = 1,5·Rbt·b·h0^2/(2·h0) = 0,75·Rbt·b·h0 = 0,75·9,17431·30·50 = "
+        "10\u00A0321,1 кг (8.57)",
+        "При C >= 3·h0: Qb = 0,5·Rbt·b·h0 = 0,5·9,17431·30·50 = 6\u00A0880,7 кг (8.57)",
+        "По СП 63.13330.2018 эти значения одни и те же для сплошных плит и для балок",
+        "Для балок и ребер (10.3.13): в балках высотой 150 мм и более хомуты ставятся и там, где "
+        "поперечную силу воспринимает один бетон, с шагом не более 0,75·h0 и не более 500 мм"}},
+      {"punching",
+       [](const common::Separators& s, common::CalculationTrace* t) {
+         return Punching("15", "240", "9429.09", "100", "10", s, t, CodeLine::On);
+       },
+       {"Fb,ult = Rbt·u·h0 = 7,64526·100·10 = 7\u00A0645,3 кг (8.88, 8.89)",
+        "Fsw,ult = max(F - Fb,ult; 0,25·Fb,ult) = max(1783,83; 1911,31) = 1911,31 кг (8.90, 8.91)",
+        "По методике программы: площадь 1,00 см2; по СП 63.13330.2018: площадь 1,38 см2 (1,38 от "
+        "методики)"}},
+      {"punching with A300",
+       [](const common::Separators& s, common::CalculationTrace* t) {
+         return Punching("30", "300", "36000", "120", "25", s, t, CodeLine::On);
+       },
+       {"Площадь поперечной арматуры не определяется: класса А300 в СП 63.13330.2018 нет"}},
+      {"local bearing beyond 9 A1",
+       [](const common::Separators& s, common::CalculationTrace* t) {
+         return LocalBearing("15", "100", "1000", "8000", LoadKind::NonUniform, s, t, CodeLine::On);
+       },
+       {"A2 принята равной Ab,max (рис. 8.9)",
+        "A2 = 1000 см2 > 9·A1 = 900 см2: по рис. 8.9 прямоугольная Ab,max не более 9·Ab,loc",
+        "phi_b = 0,8·sqrt(A2/A1) = 0,8·sqrt(1000/100) = 2,52982, в пределах 1,0 ... 2,5: 2,5 "
+        "(8.82)",
+        "По методике программы: 13\u00A0896,10 кг; по СП 63.13330.2018: 16\u00A0246,18 кг (1,17 от "
+        "методики)"}},
+      {"bent-up bars",
+       [](const common::Separators& s, common::CalculationTrace* t) {
+         return BentUpShear("240", "45", "1", SectionMode::Check, s, t);
+       },
+       {"Проверка по СП 63.13330.2018",
+        "В СП 63.13330.2018 нет расчета отогнутых стержней, проверка не проводится"}},
+  };
+  for (const test_support::SheetCase& c : cases) test_support::CheckSheet(c);
+}
+
+}  // namespace
+}  // namespace slantcalc
