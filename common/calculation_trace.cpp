@@ -1,18 +1,22 @@
 #include "common/calculation_trace.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <utility>
+
+#include "common/sheet_number.h"
 
 namespace common {
 namespace {
 
-// What went wrong in the step's arithmetic, in the engineer's words, after the value that caused it
-// where the step names one (the divisor of a quotient, the argument of a logarithm).
-std::string CauseOf(const std::exception& error, const std::string& culprit) {
-  const std::string prefix = culprit.empty() ? "" : culprit + ": ";
-  if (dynamic_cast<const EZeroDivide*>(&error)) return prefix + "деление на ноль";
-  if (dynamic_cast<const EInvalidOp*>(&error)) return prefix + "недопустимая операция";
+// The fewest and most significant digits of a step's value.
+constexpr int kLeastDigits = 6;
+constexpr int kMostDigits = 12;
+
+// What went wrong in a step's arithmetic where its formula could not name the operand.
+std::string CauseOf(const std::exception& error) {
+  if (dynamic_cast<const EZeroDivide*>(&error)) return "деление на ноль";
+  if (dynamic_cast<const EInvalidOp*>(&error)) return "недопустимая операция";
   if (dynamic_cast<const EOverflow*>(&error)) return "результат больше предела чисел";
   return error.what();
 }
@@ -22,12 +26,21 @@ void BeginPart(std::vector<std::string>& lines) {
   if (!lines.empty()) lines.emplace_back();
 }
 
-void AppendSection(std::vector<std::string>& lines, const char* title,
+void AppendSection(std::vector<std::string>& lines, const std::string& title,
                    const std::vector<std::string>& items) {
   if (items.empty()) return;
   BeginPart(lines);
-  lines.emplace_back(title);
+  lines.push_back(title);
   lines.insert(lines.end(), items.begin(), items.end());
+}
+
+// The grouped history figure without its group separators, to tell whether it says more.
+std::string Ungrouped(std::string text, const Separators& separators) {
+  if (separators.thousands.empty()) return text;
+  for (std::size_t at; (at = text.find(separators.thousands)) != std::string::npos;) {
+    text.erase(at, separators.thousands.size());
+  }
+  return text;
 }
 
 }  // namespace
@@ -37,9 +50,12 @@ void SheetText::AppendTo(std::string& line, const Separators& separators) const 
     case Kind::Text:
       line.append(text_);
       return;
-    case Kind::Number:
-      line.append(SheetNumber(number_, separators));
+    case Kind::Number: {
+      const double asDouble = static_cast<double>(number_);
+      line.append(asDouble == number_ ? FormatFullNumber(asDouble, separators).text
+                                      : FormatSheetNumber(number_, kMostDigits, separators).text);
       return;
+    }
     case Kind::Printed:
       line.append(FormatNumber(static_cast<double>(number_), 0, decimals_, separators));
       return;
@@ -52,11 +68,38 @@ std::string CalculationTrace::Join(SheetLine pieces) const {
   return line;
 }
 
-void CalculationTrace::SetHeading(std::string caption, std::string method,
+void CalculationTrace::SetHeading(std::string caption, std::vector<std::string> about,
                                   const Separators& separators) {
   caption_ = std::move(caption);
-  method_ = std::move(method);
+  about_ = std::move(about);
   separators_ = separators;
+}
+
+void CalculationTrace::AddSymbol(std::string name, long double value, std::string text, int step) {
+  symbols_.push_back({std::move(name), value, std::move(text), step, {}});
+}
+
+NumberReading CalculationTrace::ReadInput(const char* symbol, const char* meaning, const char* unit,
+                                          std::string_view text) {
+  std::string line = std::string(symbol).append(" — ").append(meaning);
+  try {
+    const NumberReading reading = ScanNumber(text);
+    const std::string number = FormatFullNumber(reading.value, separators_).text;
+    line.append(" = ").append(number);
+    if (*unit) line.append(" ").append(unit);
+    if (!reading.clean)
+      line.append(" («").append(text).append("» читается как ").append(number).append(")");
+    inputs_.push_back(std::move(line));
+    AddSymbol(symbol, reading.value, number);
+    return reading;
+  } catch (const EOverflow&) {
+    inputs_.push_back(line.append(": «").append(text).append("» — число больше предела чисел"));
+    throw;
+  }
+}
+
+void CalculationTrace::AddUnusedInput(const char* symbol, const char* meaning) {
+  inputs_.push_back(std::string(symbol).append(" — ").append(meaning).append(": не используется"));
 }
 
 void CalculationTrace::AddInput(SheetLine line) {
@@ -67,19 +110,40 @@ void CalculationTrace::AddTableValue(SheetLine line) {
   tableValues_.push_back(Join(line));
 }
 
-void CalculationTrace::BeginStep(SheetLine formula) {
-  BeginStep(formula, {});
+void CalculationTrace::Define(std::string symbol, double value) {
+  AddSymbol(std::move(symbol), value, FormatFullNumber(value, separators_).text);
 }
 
-void CalculationTrace::BeginStep(SheetLine formula, SheetLine culprit) {
-  pendingStep_ = Join(formula);
-  pendingCulprit_ = Join(culprit);
+void CalculationTrace::BeginStep(std::string_view definition, const char* unit) {
+  Step step;
+  const std::size_t equals = definition.find(" = ");
+  step.symbol = std::string(definition.substr(0, equals));
+  step.formulaText =
+      std::string(equals == std::string_view::npos ? definition : definition.substr(equals + 3));
+  step.formula = ParseFormula(step.formulaText, symbols_);
+  step.unit = unit;
+  step.cause = FormulaFault(step.formula, symbols_);
+  sections_.back().entries.push_back({static_cast<int>(steps_.size()), {}});
+  steps_.push_back(std::move(step));
   stepPending_ = true;
 }
 
-void CalculationTrace::EndStep(SheetLine valueAndUnit) {
-  steps_.push_back(pendingStep_.append(" = ").append(Join(valueAndUnit)));
+void CalculationTrace::EndStep(long double value, int historyDecimals) {
+  Step& step = steps_.back();
+  step.value = value;
+  step.historyDecimals = historyDecimals;
+  step.defines = static_cast<int>(symbols_.size());
+  AddSymbol(step.symbol, value, {}, static_cast<int>(steps_.size() - 1));
+  symbols_.back().formula = step.formula;
   stepPending_ = false;
+}
+
+void CalculationTrace::BeginSection(std::string title) {
+  sections_.push_back({std::move(title), {}});
+}
+
+void CalculationTrace::AddSectionLine(SheetLine line) {
+  sections_.back().entries.push_back({-1, Join(line)});
 }
 
 void CalculationTrace::SetResult(std::vector<std::string> lines) {
@@ -96,79 +160,134 @@ void CalculationTrace::AddPart(std::string heading, std::vector<std::string> lin
 
 void CalculationTrace::SetFault(const std::exception& error) {
   if (stepPending_) {
-    steps_.push_back(pendingStep_ + ": " + CauseOf(error, pendingCulprit_));
+    Step& step = steps_.back();
+    step.faulted = true;
+    if (step.cause.empty()) step.cause = CauseOf(error);
     stepPending_ = false;
   }
   fault_ = "Расчет прерван: " + ErrorMessageText(error.what());
 }
 
+std::string CalculationTrace::WithNumbers(std::string_view formula) const {
+  const std::vector<int> digits = StepDigits();
+  return FormulaWithNumbers(
+      ParseFormula(formula, symbols_), [&](int symbol) { return SymbolText(symbol, digits); },
+      separators_);
+}
+
+std::string CalculationTrace::SymbolText(int symbol, const std::vector<int>& digits) const {
+  const SheetSymbol& s = symbols_[symbol];
+  if (s.step < 0) return s.text;
+  return FormatSheetNumber(s.value, digits[s.step], separators_).text;
+}
+
+long double CalculationTrace::SymbolPrinted(int symbol, const std::vector<int>& digits) const {
+  const SheetSymbol& s = symbols_[symbol];
+  if (s.step < 0) return s.value;
+  return FormatSheetNumber(s.value, digits[s.step], separators_).printed;
+}
+
+// The digits of each step's value: at least six, and more where the formula, worked from the
+// printed numbers of its operands, would not round to the printed value. Where no number of digits
+// of the value helps, the operands found by earlier steps are printed with one more digit.
+std::vector<int> CalculationTrace::StepDigits() const {
+  std::vector<int> digits(steps_.size(), kLeastDigits);
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+      const Step& step = steps_[i];
+      if (step.faulted || step.defines < 0) continue;
+      long double recomputed = 0;
+      try {
+        recomputed = EvaluateFormula(step.formula, [&](int symbol) {
+                       return SymbolPrinted(symbol, digits);
+                     }).value();
+      } catch (const std::exception&) {
+        continue;  // an operand printed as rounded makes a fault the value did not: leave it
+      }
+      int& own = digits[i];
+      // A value stored for the history shows at least the history's digits.
+      const auto showsHistory = [&](const SheetNumber& shown) {
+        if (step.historyDecimals < 0 || !std::isfinite(step.value)) return true;
+        const long double historyUnit = std::pow(10.0L, -step.historyDecimals);
+        return shown.unit <= historyUnit * (1 + 1e-9L);
+      };
+      while (own < kMostDigits) {
+        const SheetNumber shown = FormatSheetNumber(step.value, own, separators_);
+        if (RoundsTo(recomputed, shown) && showsHistory(shown)) break;
+        ++own;
+      }
+      if (RoundsTo(recomputed, FormatSheetNumber(step.value, own, separators_))) continue;
+      for (const FormulaToken& token : step.formula) {
+        if (token.kind != FormulaToken::Kind::Symbol) continue;
+        const int operandStep = symbols_[token.symbol].step;
+        if (operandStep >= 0 && digits[operandStep] < kMostDigits) {
+          ++digits[operandStep];
+          changed = true;
+        }
+      }
+    }
+  }
+  return digits;
+}
+
+std::string CalculationTrace::StepLine(const Step& step, const std::vector<int>& digits) const {
+  std::string line = step.symbol;
+  if (step.formulaText != step.symbol) line.append(" = ").append(step.formulaText);
+  const std::string numbers = FormulaWithNumbers(
+      step.formula, [&](int symbol) { return SymbolText(symbol, digits); }, separators_);
+  if (numbers != step.formulaText) line.append(" = ").append(numbers);
+  if (step.faulted || step.defines < 0) {
+    return step.cause.empty() ? line : line.append(": ").append(step.cause);
+  }
+  const int own = static_cast<int>(&step - steps_.data());
+  line.append(" = ").append(FormatSheetNumber(step.value, digits[own], separators_).text);
+  if (*step.unit) line.append(" ").append(step.unit);
+  if (step.historyDecimals >= 0) {
+    const std::string history =
+        FormatNumber(static_cast<double>(step.value), 0, step.historyDecimals, separators_);
+    if (Ungrouped(history, separators_) !=
+        FormatSheetNumber(step.value, digits[own], separators_).text) {
+      line.append(" (в истории ").append(history).append(")");
+    }
+  }
+  return line;
+}
+
 std::vector<std::string> CalculationTrace::Lines() const {
   std::vector<std::string> lines;
-  // A fault before the calculation began (a choice the tab still needs) leaves no heading.
-  if (!caption_.empty()) lines = {caption_, method_};
+  if (!caption_.empty()) {
+    lines.push_back(caption_);
+    lines.insert(lines.end(), about_.begin(), about_.end());
+  }
   AppendSection(lines, "Исходные данные", inputs_);
   AppendSection(lines, "Табличные значения", tableValues_);
-  AppendSection(lines, "Расчет", steps_);
+  const std::vector<int> digits = StepDigits();
+  const auto sectionLines = [&](const Section& section) {
+    std::vector<std::string> items;
+    for (const Entry& entry : section.entries) {
+      items.push_back(entry.step >= 0 ? StepLine(steps_[entry.step], digits) : entry.line);
+    }
+    return items;
+  };
+  AppendSection(lines, sections_.front().title, sectionLines(sections_.front()));
   if (!fault_.empty()) {
+    for (std::size_t i = 1; i < sections_.size(); ++i) {
+      AppendSection(lines, sections_[i].title, sectionLines(sections_[i]));
+    }
     BeginPart(lines);
     lines.push_back(fault_);
     return lines;
   }
   AppendSection(lines, "Результат", result_);
   AppendSection(lines, "Проверки норм", checks_);
+  for (std::size_t i = 1; i < sections_.size(); ++i) {
+    AppendSection(lines, sections_[i].title, sectionLines(sections_[i]));
+  }
   for (const auto& [heading, partLines] : parts_) {
-    AppendSection(lines, heading.c_str(), partLines);
+    AppendSection(lines, heading, partLines);
   }
   return lines;
-}
-
-double CalculationTrace::ReadInput(std::string_view caption, std::string_view text) {
-  std::string line = std::string(caption).append(": «").append(text).append("»");
-  try {
-    const NumberReading reading = ScanNumber(text);
-    line.append(reading.clean ? " = " : " читается как ").append(ShortestNumber(reading.value));
-    inputs_.push_back(std::move(line));
-    return reading.value;
-  } catch (const EOverflow&) {
-    inputs_.push_back(line.append(": число больше предела чисел"));
-    throw;
-  }
-}
-
-std::string SheetNumber(long double value, const Separators& separators) {
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-  char buffer[64];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
-                                     std::chars_format::scientific, 5);
-  const std::string_view text(buffer, written.ptr - buffer);  // [-]d.ddddde[+-]xx
-  const bool negative = text.front() == '-';
-  const std::string_view mantissa = text.substr(negative, 7);
-  std::string digits{mantissa[0]};
-  digits.append(mantissa.substr(2));
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  int exponent = 0;
-  const std::string_view exponentText = text.substr(text.find('e') + 1);
-  std::from_chars(exponentText.data() + (exponentText.front() == '+'),
-                  exponentText.data() + exponentText.size(), exponent);
-
-  std::string result = negative ? "-" : "";
-  if (exponent < -5 || exponent >= 15) {
-    result += digits[0];
-    if (digits.size() > 1) result.append(separators.decimal).append(digits, 1);
-    return result.append("·10^").append(std::to_string(exponent));
-  }
-  const int integerDigits = exponent + 1;
-  if (integerDigits <= 0) {
-    result.append("0").append(separators.decimal).append(-integerDigits, '0').append(digits);
-  } else if (integerDigits >= static_cast<int>(digits.size())) {
-    result.append(digits).append(integerDigits - digits.size(), '0');
-  } else {
-    result.append(digits, 0, integerDigits)
-        .append(separators.decimal)
-        .append(digits, integerDigits);
-  }
-  return result;
 }
 
 std::string ErrorMessageText(std::string_view message) {

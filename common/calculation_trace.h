@@ -1,6 +1,11 @@
 // The calculation sheet: how a result was found, recorded by the calculation itself while it
 // computes, on the same code path that returns the history lines, so that the sheet can never
 // disagree with the history. A calculation given no trace does none of this work.
+//
+// A step is declared once, where it is computed: its symbol, its formula over the sheet's symbols,
+// its unit and the computation (common::Step). The trace writes from that one declaration the
+// formula in symbols, the formula with the numbers printed where each value was found, and the
+// value, with as many digits as a hand check from the printed numbers needs.
 #pragma once
 
 #include <exception>
@@ -12,12 +17,13 @@
 
 #include "common/extended.h"
 #include "common/numbers.h"
+#include "common/sheet_formula.h"
 
 namespace common {
 
-// One piece of a sheet line: a text, an intermediate value (shown with six significant digits),
-// or a stored result as the history prints it. A calculation passes the pieces as they are; the
-// sheet joins them, with its separators, only once a trace is there to take them.
+// One piece of a sheet line: a text, a number (a double in full, a wider value with twelve
+// significant digits), or a stored result as the history prints it. A calculation passes the
+// pieces as they are; the sheet joins them only once a trace is there to take them.
 class SheetText {
  public:
   SheetText(const char* text) : text_(text) {}         // NOLINT: implicit, so lines read naturally
@@ -50,26 +56,42 @@ using SheetLine = std::initializer_list<SheetText>;
 
 class CalculationTrace {
  public:
-  // The heading: the tab's caption and the line that names the method and its units; and the
-  // separators every number on the sheet is shown with.
-  void SetHeading(std::string caption, std::string method, const Separators& separators);
+  // The heading: the tab's caption, the lines that name the method, its units and its tables; and
+  // the separators every number on the sheet is shown with.
+  void SetHeading(std::string caption, std::vector<std::string> about,
+                  const Separators& separators);
 
-  // «Исходные данные»: one line per input field, in the order of the tab.
+  // «Исходные данные». An input field read into a symbol: «s — шаг хомутов = 15 см», with the
+  // text as typed where it reads otherwise («… = 15 см («15,5» читается как 15)»). A number too
+  // large for a double is recorded and ends the calculation (EOverflow).
+  NumberReading ReadInput(const char* symbol, const char* meaning, const char* unit,
+                          std::string_view text);
+  // An input the current mode does not use: «θ — угол: не используется».
+  void AddUnusedInput(const char* symbol, const char* meaning);
+  // Any other line of the inputs (a mode, a choice).
   void AddInput(SheetLine line);
-  // «Табличные значения»: strengths of the picked classes, catalogue rows.
-  void AddTableValue(SheetLine line);
 
-  // «Расчет»: a step is begun with its symbol and formula, in symbols and with the numbers put
-  // in, and ended with its value and unit. A fault between the two is the step's own.
-  void BeginStep(SheetLine formula);
-  // As above, for a step that can fault on one value (a divisor, a logarithm's argument): a
-  // division by zero or an invalid operation names it («s = 0: деление на ноль»).
-  void BeginStep(SheetLine formula, SheetLine culprit);
-  void EndStep(SheetLine valueAndUnit);
+  // «Табличные значения»: strengths of the picked classes, catalogue rows, factors.
+  void AddTableValue(SheetLine line);
+  // A symbol the steps may use, with its value printed in full (a table's strength, a factor).
+  void Define(std::string symbol, double value);
+
+  // «Расчет», or the section last begun: a step is begun with its definition («qsw = Rsw·A/s»,
+  // or the formula alone where it is its own symbol, «h0^2·8·Rbt·b») and its unit, and ended with
+  // its value; `historyDecimals` >= 0 marks a result stored for the history, which the sheet
+  // shows beside the value with these decimals. A fault between the two is the step's own, with
+  // the operand that made it fail.
+  void BeginStep(std::string_view definition, const char* unit);
+  void EndStep(long double value, int historyDecimals = -1);
+
+  // Begins a section of steps and lines of its own after the standard ones («Проверка по …»).
+  void BeginSection(std::string title);
+  // A line of the section last begun.
+  void AddSectionLine(SheetLine line);
 
   // «Результат»: exactly the lines the calculation returns.
   void SetResult(std::vector<std::string> lines);
-  // «Проверки норм»: one line per ceiling of the design codes, whether it binds or not.
+  // «Проверки норм»: one line per ceiling of the design codes or condition of the method.
   void AddCheck(SheetLine line);
 
   // A part of its own after the checks, under `heading`: another code's check of the result, say.
@@ -80,27 +102,50 @@ class CalculationTrace {
   // error box shows.
   void SetFault(const std::exception& error);
 
-  // Reads an input field's text as every calculation does and puts the field on the sheet: its
-  // caption, the text as typed and the number it goes in as, told apart where the text does not
-  // read cleanly. A number too large for a double is recorded and ends the calculation.
-  double ReadInput(std::string_view caption, std::string_view text);
-
-  // The finished sheet, UTF-8, one string per line, its parts set off by empty lines. A sheet
-  // given no heading (the calculation faulted before it began) starts with its first part.
+  // The finished sheet, UTF-8, one string per line, its parts set off by empty lines.
   std::vector<std::string> Lines() const;
 
   // A line of pieces as the sheet shows it.
   std::string Join(SheetLine pieces) const;
+  // A formula over the sheet's symbols with their numbers put in, as a step would show it.
+  std::string WithNumbers(std::string_view formula) const;
+  const Separators& separators() const { return separators_; }
 
  private:
+  struct Step {
+    std::string symbol;
+    std::string formulaText;
+    Formula formula;
+    const char* unit = "";
+    long double value = 0;
+    int historyDecimals = -1;
+    int defines = -1;  // its index among the symbols, once it has a value
+    std::string cause;
+    bool faulted = false;
+  };
+  struct Entry {
+    int step = -1;
+    std::string line;
+  };
+  struct Section {
+    std::string title;
+    std::vector<Entry> entries;
+  };
+
+  void AddSymbol(std::string name, long double value, std::string text, int step = -1);
+  std::vector<int> StepDigits() const;
+  std::string StepLine(const Step& step, const std::vector<int>& digits) const;
+  std::string SymbolText(int symbol, const std::vector<int>& digits) const;
+  long double SymbolPrinted(int symbol, const std::vector<int>& digits) const;
+
   std::string caption_;
-  std::string method_;
+  std::vector<std::string> about_;
   Separators separators_;
   std::vector<std::string> inputs_;
   std::vector<std::string> tableValues_;
-  std::vector<std::string> steps_;
-  std::string pendingStep_;
-  std::string pendingCulprit_;
+  std::vector<SheetSymbol> symbols_;
+  std::vector<Step> steps_;
+  std::vector<Section> sections_{{"Расчет", {}}};
   bool stepPending_ = false;
   std::vector<std::string> result_;
   std::vector<std::string> checks_;
@@ -112,19 +157,37 @@ class CalculationTrace {
 // every character that sorts after the full stop), none after ".", " ", "\"", "," or ")".
 std::string ErrorMessageText(std::string_view message);
 
-// Reads an input field; with a trace the field also goes on the sheet.
-// The caption stays a plain pointer until a trace needs it, so that no length is measured without.
-inline double ReadInput(const char* caption, std::string_view text, CalculationTrace* trace) {
-  return trace ? trace->ReadInput(caption, text) : ReadNumber(text);
+// Reads an input field into a symbol; with a trace the field also goes on the sheet. The texts
+// stay plain pointers until a trace needs them, so that nothing is measured without one.
+inline FieldText ReadInput(CalculationTrace* trace, const char* symbol, const char* meaning,
+                           const char* unit, std::string_view text) {
+  const NumberReading reading =
+      trace ? trace->ReadInput(symbol, meaning, unit, text) : ScanNumber(text);
+  return {text, reading.value, reading.clean};
 }
 
-// An intermediate value on the sheet: six significant digits, the decimal separator given, no
-// grouping and no trailing zeros («67,7878», «2500»); beyond the fixed range a power of ten
-// («1,5·10^20»).
-std::string SheetNumber(long double value, const Separators& separators);
+// A step of the calculation: `compute` gives the value; with a trace the step also goes on the
+// sheet, from `definition` and `unit`, as CalculationTrace::BeginStep describes.
+template <class Compute>
+Ext Step(CalculationTrace* trace, const char* definition, const char* unit, Compute&& compute) {
+  if (!trace) return compute();
+  trace->BeginStep(definition, unit);
+  const Ext value = compute();
+  trace->EndStep(value.value());
+  return value;
+}
 
-// Strength tables give kgf/cm2; the sheet shows MPa beside them.
-inline constexpr double kMegapascalsPerKgfCm2 = 0.0981;
+// A step whose value is stored (rounded to double) for the history, which prints it with
+// `historyDecimals` decimals.
+template <class Compute>
+double StoredStep(CalculationTrace* trace, const char* definition, const char* unit,
+                  int historyDecimals, Compute&& compute) {
+  if (!trace) return Store(compute());
+  trace->BeginStep(definition, unit);
+  const double value = Store(compute());
+  trace->EndStep(value, historyDecimals);
+  return value;
+}
 
 // Runs a calculation's body; with a trace, a fault is recorded on the sheet before it goes on
 // to the caller unchanged.

@@ -1,22 +1,26 @@
 #include "common/history_warnings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "common/numbers.h"
 
 namespace common {
 
-std::vector<std::string> ReadingWarnings(std::initializer_list<std::string_view> texts) {
+std::vector<std::string> ReadingWarnings(std::initializer_list<FieldText> texts) {
   std::vector<std::string> warnings;
-  for (const std::string_view text : texts) {
-    const FieldReading reading = ReadField(text);
-    if (reading.kind != FieldReading::Kind::ReadsAs) continue;
+  for (const FieldText& field : texts) {
+    // Blanks alone read as 0 too, but the field then plainly shows that nothing was typed.
+    if (field.clean || !std::isfinite(field.value) ||
+        field.text.find_first_not_of(' ') == std::string_view::npos) {
+      continue;
+    }
     warnings.push_back(std::string(kWarning)
                            .append("«")
-                           .append(text)
+                           .append(field.text)
                            .append("» прочитано как ")
-                           .append(ShortestNumber(reading.value)));
+                           .append(ShortestNumber(field.value)));
   }
   return warnings;
 }
@@ -30,8 +34,7 @@ std::vector<std::string> WithWarnings(std::vector<std::string> lines,
   return lines;
 }
 
-std::vector<std::string> OneLineEntry(std::string line,
-                                      std::initializer_list<std::string_view> texts) {
+std::vector<std::string> OneLineEntry(std::string line, std::initializer_list<FieldText> texts) {
   std::vector<std::string> entry{std::move(line)};
   for (std::string& warning : ReadingWarnings(texts)) entry.push_back(std::move(warning));
   entry.emplace_back();

@@ -7,15 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "common/numbers.h"
+
 namespace common {
 
 // Every warning line begins with this, so that a saved history can be searched for them.
 inline constexpr char kWarning[] = "Внимание: ";
 
-// «Внимание: «12,5» прочитано как 12» for each text that does not read cleanly, in the order
+// «Внимание: «12,5» прочитано как 12» for each text that did not read cleanly, in the order
 // given, with the number as the field's tooltip names it. A clean, empty or blank text gives
 // nothing, and so does a number too large for any calculation (the calculation has failed on it).
-std::vector<std::string> ReadingWarnings(std::initializer_list<std::string_view> texts);
+std::vector<std::string> ReadingWarnings(std::initializer_list<FieldText> texts);
 
 // The entry `lines` with `warnings` after its own lines and any warning already there, before the
 // empty line or lines that close it.
@@ -24,7 +26,6 @@ std::vector<std::string> WithWarnings(std::vector<std::string> lines,
 
 // The entry of a calculation that gives one result line: the line, the reading warnings of
 // `texts`, and the empty line that sets the entry off from the next.
-std::vector<std::string> OneLineEntry(std::string line,
-                                      std::initializer_list<std::string_view> texts);
+std::vector<std::string> OneLineEntry(std::string line, std::initializer_list<FieldText> texts);
 
 }  // namespace common

@@ -31,8 +31,16 @@ struct NumberReading {
 // and a malformed text is never refused (it gives the digits scanned before the fault, as one
 // whole number). Throws EOverflow for a finite value too large for a double.
 NumberReading ScanNumber(std::string_view text);
-// The value alone, which is all a calculation takes.
+// The value alone.
 double ReadNumber(std::string_view text);
+
+// A field's text with how it read, so that a calculation takes its value and its entry's note on
+// the text from one reading.
+struct FieldText {
+  std::string_view text;
+  double value;
+  bool clean;
+};
 
 // What an input field tells about its text: nothing where the text reads cleanly or is empty or
 // blanks only (the field then plainly shows that nothing was typed), the number a text that does

@@ -48,24 +48,17 @@ std::string BarCentreOffset(std::string_view diameter, double minCover,
   return common::Traced(trace, [&] {
     if (trace) {
       StartSheet(*trace, "Защитный слой — привязка центра", separators);
-      trace->AddInput({"Минимальная толщина защитного слоя (мм), по виду элемента: ", minCover});
+      trace->AddInput(
+          {"cmin — минимальная толщина защитного слоя по виду элемента = ", minCover, " мм"});
+      trace->Define("cmin", minCover);
     }
-    const double d = common::ReadInput("Диаметр (мм)", diameter, trace);
-    if (trace) {
-      trace->BeginStep(
-          {"c = наибольшее из d и минимальной толщины = max(", d, ", ", minCover, ")"});
-    }
-    const Ext cover = d > minCover ? d : minCover;
-    if (trace) {
-      trace->EndStep({cover, " мм"});
-      trace->BeginStep({"a = d/2 + c = ", d, "/2 + ", cover});
-    }
-    const double offset = common::Store(Ext(d) / 2 + cover);
+    const double d = common::ReadInput(trace, "d", "диаметр", "мм", diameter).value;
+    const Ext cover = common::Step(trace, "c = max(d, cmin)", "мм",
+                                   [&] { return Ext(d > minCover ? d : minCover); });
+    const double offset =
+        common::StoredStep(trace, "a = d/2 + c", "мм", 0, [&] { return Ext(d) / 2 + cover; });
     std::string result = common::FormatNumber(offset, 3, 0, separators);
-    if (trace) {
-      trace->EndStep({common::SheetText::Printed(offset, 0), " мм"});
-      trace->SetResult({result});
-    }
+    if (trace) trace->SetResult({result});
     return result;
   });
 }
@@ -78,20 +71,16 @@ std::string BarCentreSpacing(std::string_view diameter1, std::string_view diamet
     if (trace) {
       StartSheet(*trace, "Защитный слой — привязка центров", separators);
       trace->AddInput(
-          {"Расстояние между стержнями в свету (мм), по расположению: ", clearDistance});
+          {"s — расстояние между стержнями в свету по расположению = ", clearDistance, " мм"});
+      trace->Define("s", clearDistance);
     }
-    const Ext d1 = common::ReadInput("Диаметр №1", diameter1, trace);
-    const Ext d2 = common::ReadInput("Диаметр №2", diameter2, trace);
-    if (trace) trace->BeginStep({"d1/2 + d2/2 = ", d1, "/2 + ", d2, "/2"});
-    const Ext halves = d1 / 2 + d2 / 2;
-    if (trace) {
-      trace->EndStep({halves, " мм"});
-      trace->BeginStep({"e = d1/2 + d2/2 + s = ", halves, " + ", clearDistance});
-    }
-    const double spacing = common::Store(halves + clearDistance);
+    const Ext d1 = common::ReadInput(trace, "d1", "диаметр стержня №1", "мм", diameter1).value;
+    const Ext d2 = common::ReadInput(trace, "d2", "диаметр стержня №2", "мм", diameter2).value;
+    const Ext halves = common::Step(trace, "d1/2 + d2/2", "мм", [&] { return d1 / 2 + d2 / 2; });
+    const double spacing = common::StoredStep(trace, "e = d1/2 + d2/2 + s", "мм", 0,
+                                              [&] { return halves + clearDistance; });
     std::string result = common::FormatNumber(spacing, 3, 0, separators);
     if (trace) {
-      trace->EndStep({common::SheetText::Printed(spacing, 0), " мм"});
       trace->SetResult({result});
       const SpacingMinimum minimum = MinimumOf(common::Store(d1), common::Store(d2));
       if (clearDistance < minimum.largerDiameter) {
@@ -102,6 +91,7 @@ std::string BarCentreSpacing(std::string_view diameter1, std::string_view diamet
                          " мм: выполняется"});
       }
     }
+
     return result;
   });
 }

@@ -10,6 +10,7 @@
 
 namespace rebarcalc {
 
+// The line of the entry below.
 std::string RunningMetres(std::string_view stockLength, std::string_view area,
                           std::string_view pitch, std::string_view diameter, std::string_view lap,
                           int directionCount,
@@ -18,7 +19,8 @@ std::string RunningMetres(std::string_view stockLength, std::string_view area,
 
 // The entry its button appends to the history: the line, a warning for each of the texts it is
 // read from that does not read cleanly, and the empty line that sets it off from the next
-// (common::OneLineEntry). With a trace the sheet's result is this entry.
+// (common::OneLineEntry), all from one reading of the texts. With a trace the sheet's result is
+// this entry.
 std::vector<std::string> RunningMetresEntry(
     std::string_view stockLength, std::string_view area, std::string_view pitch,
     std::string_view diameter, std::string_view lap, int directionCount,

@@ -13,6 +13,7 @@ namespace rebarcalc {
 // PlusOne counts Ls / s + 1 pieces, MinusOne counts Ls / s.
 enum class SegmentMode { PlusOne, MinusOne };
 
+// The line of the entry below.
 std::string SegmentCount(std::string_view segmentLength, std::string_view pitch,
                          std::string_view diameter, std::string_view pieceLength, SegmentMode mode,
                          const common::Separators& separators = common::RegionalSeparators(),
@@ -20,7 +21,8 @@ std::string SegmentCount(std::string_view segmentLength, std::string_view pitch,
 
 // The entry its button appends to the history: the line, a warning for each of the texts it is
 // read from that does not read cleanly, and the empty line that sets it off from the next
-// (common::OneLineEntry). With a trace the sheet's result is this entry.
+// (common::OneLineEntry), all from one reading of the texts. With a trace the sheet's result is
+// this entry.
 std::vector<std::string> SegmentCountEntry(
     std::string_view segmentLength, std::string_view pitch, std::string_view diameter,
     std::string_view pieceLength, SegmentMode mode,

@@ -13,8 +13,11 @@ namespace rebarcalc {
 void StartSheet(common::CalculationTrace& trace, const char* tabCaption,
                 const common::Separators& separators);
 
-// The catalogue row of the diameter, or `missing` where the diameter has none.
+// The catalogue row of the diameter, which defines q (the mass of one metre) and a (the area of
+// one bar); or `missing` where the diameter has none, with q taken as 0 where
+// `weightlessWhenMissing`.
 void AddCatalogueRow(common::CalculationTrace& trace, std::string_view diameterText,
-                     const std::optional<RebarRow>& row, const char* missing);
+                     const std::optional<RebarRow>& row, const char* missing,
+                     bool weightlessWhenMissing = false);
 
 }  // namespace rebarcalc

@@ -18,55 +18,50 @@ double AllBarsMass(double oneBar, Ext count) {
   return common::Store(Ext(oneBar) * count);
 }
 
-std::string SingleCount(std::string_view diameter, std::string_view length, std::string_view count,
-                        const common::Separators& separators, common::CalculationTrace* trace) {
-  return common::Traced(trace, [&] {
-    if (trace) StartSheet(*trace, "Единичный счет", separators);
-    const double d = common::ReadInput("Диаметр (мм)", diameter, trace);
-    const Ext barLength = common::ReadInput("Длина (мм)", length, trace);  // mm
-    const Ext n = common::ReadInput("Количество (шт)", count, trace);
-    if (trace) {
-      AddCatalogueRow(*trace, diameter, FindRebar(d), "нет в сортаменте");
-    }
-    const Ext massPerMetre = RequireRebar(d, diameter).MassPerMetre;
-
-    if (trace) {
-      trace->BeginStep({"m1 = L/1000·q = ", barLength, "/1000·", massPerMetre});
-    }
-    const double oneBar = OneBarMass(barLength, massPerMetre);
-    const std::string oneBarText = common::FormatNumber(oneBar, 5, 2, separators);
-    if (trace) {
-      trace->EndStep({common::SheetText::Printed(oneBar, 2), " кг"});
-      trace->BeginStep({"mt = m1·n = ", oneBar, "·", n});
-    }
-    const double allBars = AllBarsMass(oneBar, n);
-    const std::string allBarsText = common::FormatNumber(allBars, 5, 2, separators);
-
-    std::string line = std::string("Диаметр ")
-                           .append(diameter)
-                           .append("мм, длина ")
-                           .append(length)
-                           .append("мм., вес 1 шт.")
-                           .append(oneBarText)
-                           .append(" вес ")
-                           .append(count)
-                           .append(" шт. ")
-                           .append(allBarsText)
-                           .append("кг");
-    if (trace) {
-      trace->EndStep({common::SheetText::Printed(allBars, 2), " кг"});
-      trace->SetResult(common::OneLineEntry(line, {diameter, length, count}));
-    }
-    return line;
-  });
-}
 
 std::vector<std::string> SingleCountEntry(std::string_view diameter, std::string_view length,
                                           std::string_view count,
                                           const common::Separators& separators,
                                           common::CalculationTrace* trace) {
-  return common::OneLineEntry(SingleCount(diameter, length, count, separators, trace),
-                              {diameter, length, count});
+  using common::ReadInput;
+  using common::StoredStep;
+  return common::Traced(trace, [&] {
+    if (trace) StartSheet(*trace, "Единичный счет", separators);
+    const common::FieldText diameterText = ReadInput(trace, "d", "диаметр", "мм", diameter);
+    const common::FieldText lengthText = ReadInput(trace, "L", "длина стержня", "мм", length);
+    const common::FieldText countText = ReadInput(trace, "n", "количество", "шт", count);
+    const double d = diameterText.value;
+    const Ext barLength = lengthText.value;  // mm
+    const Ext n = countText.value;
+    if (trace) AddCatalogueRow(*trace, diameter, FindRebar(d), "нет в сортаменте");
+    const Ext massPerMetre = RequireRebar(d, diameter).MassPerMetre;
+
+    const double oneBar = StoredStep(trace, "m1 = L/1000·q", "кг", 2,
+                                     [&] { return Ext(OneBarMass(barLength, massPerMetre)); });
+    const double allBars =
+        StoredStep(trace, "mt = m1·n", "кг", 2, [&] { return Ext(AllBarsMass(oneBar, n)); });
+
+    std::vector<std::string> entry =
+        common::OneLineEntry(std::string("Диаметр ")
+                                 .append(diameter)
+                                 .append("мм, длина ")
+                                 .append(length)
+                                 .append("мм., вес 1 шт.")
+                                 .append(common::FormatNumber(oneBar, 5, 2, separators))
+                                 .append(" вес ")
+                                 .append(count)
+                                 .append(" шт. ")
+                                 .append(common::FormatNumber(allBars, 5, 2, separators))
+                                 .append("кг"),
+                             {diameterText, lengthText, countText});
+    if (trace) trace->SetResult(entry);
+    return entry;
+  });
+}
+
+std::string SingleCount(std::string_view diameter, std::string_view length, std::string_view count,
+                        const common::Separators& separators, common::CalculationTrace* trace) {
+  return SingleCountEntry(diameter, length, count, separators, trace).front();
 }
 
 }  // namespace rebarcalc

@@ -41,11 +41,14 @@ std::string SelectInputsLine(std::string_view rebarClass, std::string_view angle
 
 }  // namespace
 
-// Q = sin(theta) * Rsw * A checks the bars; A = Q / (sin(theta) * Rsw) selects them.
+// Q = sin(alpha) * Rsw * A checks the bars; A = Q / (sin(alpha) * Rsw) selects them.
 std::vector<std::string> BentUpShear(std::string_view rebarClass, std::string_view angle,
                                      std::string_view areaOrForce, SectionMode mode,
                                      const common::Separators& separators,
                                      common::CalculationTrace* trace) {
+  using common::ReadInput;
+  using common::Step;
+  using common::StoredStep;
   return common::Traced(trace, [&]() -> std::vector<std::string> {
     const bool check = mode == SectionMode::Check;
     if (trace) {
@@ -53,61 +56,50 @@ std::vector<std::string> BentUpShear(std::string_view rebarClass, std::string_vi
       AddNoCodeCalculation(*trace, "отогнутых стержней");
       trace->AddInput({"Режим работы: ", check ? "проверка сечения" : "подбор сечения"});
     }
-    const double rebar = common::ReadInput("Класс арматуры A", rebarClass, trace);
-    const Ext theta = common::ReadInput("Угол (град)", angle, trace);
-    const Ext given =
-        common::ReadInput(check ? "Площадь (см2)" : "Поперечная сила (кг)", areaOrForce, trace);
+    const double rebar = ReadClass(trace, "Класс арматуры", "A", rebarClass);
+    const common::FieldText angleText =
+        ReadInput(trace, "alpha", "угол наклона отгибов", "град", angle);
+    const common::FieldText givenText =
+        check ? ReadInput(trace, "A", "площадь отгибов", "см2", areaOrForce)
+              : ReadInput(trace, "Q", "поперечная сила", "кг", areaOrForce);
+    const Ext theta = angleText.value;
+    const Ext given = givenText.value;
     // With nothing picked the strength counts as 0: the check gives 0, the selection divides by 0.
     const std::optional<double> rebarStrength = FindRsw(rebar);
     const Ext rsw = rebarStrength.value_or(0);
     if (trace) {
-      AddStrength(*trace, "Rsw", "арматура класса A", rebarClass, rebarStrength,
-                  "арматура: класс не выбран, принимается 0");
-      trace->BeginStep({"sin(pi·угол/180) = sin(pi·", theta, "/180)"});
+      AddStrength(*trace, "Rsw", StrengthKind::Rsw, "арматура класса A", rebarClass, rebar,
+                  "арматура: класс не выбран, принимается 0", true);
     }
-    const Ext sine = common::Sin(common::kPi * theta / 180);
-    if (trace) trace->EndStep({sine});
+    const Ext sine = Step(trace, "sin(alpha) = sin(pi·alpha/180)", "",
+                          [&] { return common::Sin(common::kPi * theta / 180); });
     const std::vector<std::string> warnings =
-        InputWarnings({.rebar = !rebarStrength}, {angle, areaOrForce});
+        InputWarnings({.rebar = !rebarStrength}, {angleText, givenText});
 
     if (check) {
-      if (trace) trace->BeginStep({"Rsw·A = ", rsw, "·", given});
-      const Ext barForce = rsw * given;
-      if (trace) trace->EndStep({barForce, " кг"});
-      if (trace) trace->BeginStep({"Q = sin·Rsw·A = ", sine, "·", barForce});
-      const double force = common::Store(sine * barForce);
-      const std::string forceText = common::FormatNumber(force, 3, 1, separators);
+      const Ext barForce = Step(trace, "Rsw·A", "кг", [&] { return rsw * given; });
+      const double force =
+          StoredStep(trace, "Q = sin(alpha)·Rsw·A", "кг", 1, [&] { return sine * barForce; });
       std::vector<std::string> lines{
           CheckInputsLine(rebarClass, areaOrForce, angle),
-          "Поперечная сила   " + forceText + " кг",
+          "Поперечная сила   " + common::FormatNumber(force, 3, 1, separators) + " кг",
           "",
       };
       lines = common::WithWarnings(std::move(lines), warnings);
-      if (trace) {
-        trace->EndStep({forceText, " кг"});
-        trace->SetResult(lines);
-      }
+      if (trace) trace->SetResult(lines);
       return lines;
     }
 
-    if (trace) trace->BeginStep({"sin·Rsw = ", sine, "·", rsw});
-    const Ext perArea = sine * rsw;
-    if (trace) trace->EndStep({perArea, " кгс/см2"});
-    if (trace) {
-      trace->BeginStep({"A = Q/(sin·Rsw) = ", given, "/", perArea}, {"sin·Rsw = ", perArea});
-    }
-    const double area = common::Store(given / perArea);
-    const std::string areaText = common::FormatNumber(area, 3, 3, separators);
+    const Ext perArea = Step(trace, "sin(alpha)·Rsw", "кгс/см2", [&] { return sine * rsw; });
+    const double area =
+        StoredStep(trace, "A = Q/(sin(alpha)·Rsw)", "см2", 3, [&] { return given / perArea; });
     std::vector<std::string> lines{
         SelectInputsLine(rebarClass, angle),
-        "Площадь сечения отгибов " + areaText + " см2",
+        "Площадь сечения отгибов " + common::FormatNumber(area, 3, 3, separators) + " см2",
         "",
     };
     lines = common::WithWarnings(std::move(lines), warnings);
-    if (trace) {
-      trace->EndStep({areaText, " см2"});
-      trace->SetResult(lines);
-    }
+    if (trace) trace->SetResult(lines);
     return lines;
   });
 }

@@ -27,51 +27,47 @@ std::vector<std::string> ConcreteShear(std::string_view concreteClass, std::stri
                                        std::string_view h0, ElementKind kind,
                                        const common::Separators& separators,
                                        common::CalculationTrace* trace, CodeLine codeLine) {
+  using common::ReadInput;
+  using common::Step;
+  using common::StoredStep;
+
   return common::Traced(trace, [&] {
     const bool slab = kind == ElementKind::SolidSlab;
     if (trace) {
       StartSheet(*trace, "Без арматуры", separators);
       trace->AddInput({"Вид элемента: ", slab ? "Сплошные плиты" : "Балки, ребра плит"});
     }
-    const double concrete = common::ReadInput("Класс бетона B", concreteClass, trace);
-    const Ext b = common::ReadInput("Ширина (см)", width, trace);
-    const Ext depth = common::ReadInput("h0 (см)", h0, trace);
+    const double concrete = ReadClass(trace, "Класс бетона", "B", concreteClass);
+    const common::FieldText widthText = ReadInput(trace, "b", "ширина сечения", "см", width);
+    const common::FieldText depthText = ReadInput(trace, "h0", "рабочая высота сечения", "см", h0);
+    const Ext b = widthText.value;
+    const Ext depth = depthText.value;
     const std::optional<double> concreteStrength = FindRbt(concrete);
     const ShearCoefficients k = CoefficientsOf(kind);
     if (trace) {
-      AddStrength(*trace, "Rbt", "бетон класса B", concreteClass, concreteStrength,
-                  "бетон: класс не выбран");
+      AddStrength(*trace, "Rbt", StrengthKind::Rbt, "бетон класса B", concreteClass, concrete,
+                  "бетон: класс не выбран", false);
       trace->AddTableValue({"k1 = ", k.atSupportFace, " у грани опоры, k2 = ", k.atEndOfSection,
-                            " в конце сечения 2h0 (", slab ? "сплошные плиты" : "балки, ребра плит",
-                            ")"});
+                            " в конце сечения 2·h0 (",
+                            slab ? "сплошные плиты" : "балки, ребра плит", ")"});
+      trace->Define("k1", k.atSupportFace);
+      trace->Define("k2", k.atEndOfSection);
     }
     const Ext rbt = RequireStrength(concreteStrength, kNoConcreteClass);
 
-    if (trace) {
-      trace->BeginStep({"Q1 = k1·Rbt·b·h0 = ", k.atSupportFace, "·", rbt, "·", b, "·", depth});
-    }
-    const double atSupportFace = common::Store(Ext(k.atSupportFace) * rbt * b * depth);
+    const double atSupportFace = StoredStep(trace, "Q1 = k1·Rbt·b·h0", "кг", 1,
+                                            [&] { return Ext(k.atSupportFace) * rbt * b * depth; });
     const std::string atSupportFaceText = common::FormatNumber(atSupportFace, 3, 1, separators);
-    if (trace) trace->EndStep({atSupportFaceText, " кг"});
 
     // Evaluated as h0^2 * (k2 Rbt b) / (2 h0), not simplified: h0 = 0 is 0/0 here.
-    if (trace) trace->BeginStep({"h0^2 = h0·h0 = ", depth, "·", depth});
-    const Ext depthSquared = depth * depth;
-    if (trace) trace->EndStep({depthSquared, " см2"});
-    if (trace) trace->BeginStep({"k2·Rbt·b = ", k.atEndOfSection, "·", rbt, "·", b});
-    const Ext concreteTerm = Ext(k.atEndOfSection) * rbt * b;
-    if (trace) trace->EndStep({concreteTerm, " кг/см"});
-    if (trace) trace->BeginStep({"h0^2·k2·Rbt·b = ", depthSquared, "·", concreteTerm});
-    const Ext product = depthSquared * concreteTerm;
-    if (trace) trace->EndStep({product, " кг·см"});
-    if (trace) trace->BeginStep({"2·h0 = 2·", depth});
-    const Ext sectionLength = Ext(2) * depth;
-    if (trace) trace->EndStep({sectionLength, " см"});
-    if (trace) {
-      trace->BeginStep({"Q2 = h0^2·k2·Rbt·b/(2·h0) = ", product, "/", sectionLength},
-                       {"2·h0 = ", sectionLength});
-    }
-    const double atEndOfSection = common::Store(product / sectionLength);
+    const Ext depthSquared = Step(trace, "h0^2 = h0·h0", "см2", [&] { return depth * depth; });
+    const Ext concreteTerm =
+        Step(trace, "k2·Rbt·b", "кг/см", [&] { return Ext(k.atEndOfSection) * rbt * b; });
+    const Ext product =
+        Step(trace, "h0^2·k2·Rbt·b", "кг·см", [&] { return depthSquared * concreteTerm; });
+    const Ext sectionLength = Step(trace, "2·h0", "см", [&] { return Ext(2) * depth; });
+    const double atEndOfSection = StoredStep(trace, "Q2 = h0^2·k2·Rbt·b/(2·h0)", "кг", 1,
+                                             [&] { return product / sectionLength; });
     const std::string atEndOfSectionText = common::FormatNumber(atEndOfSection, 3, 1, separators);
 
     std::vector<std::string> lines{
@@ -82,11 +78,9 @@ std::vector<std::string> ConcreteShear(std::string_view concreteClass, std::stri
     lines = common::WithWarnings(std::move(lines),
                                  ConcreteShearByCode(concreteClass, width, h0, kind, atSupportFace,
                                                      atEndOfSection, separators, codeLine, trace));
-    lines = common::WithWarnings(std::move(lines), InputWarnings({}, {width, h0}));
-    if (trace) {
-      trace->EndStep({atEndOfSectionText, " кг"});
-      trace->SetResult(lines);
-    }
+    lines = common::WithWarnings(std::move(lines), InputWarnings({}, {widthText, depthText}));
+    if (trace) trace->SetResult(lines);
+
     return lines;
   });
 }

@@ -5,7 +5,7 @@
 namespace slantcalc {
 
 std::vector<std::string> InputWarnings(UnpickedClasses unpicked,
-                                       std::initializer_list<std::string_view> texts) {
+                                       std::initializer_list<common::FieldText> texts) {
   std::vector<std::string> warnings;
   if (unpicked.concrete) {
     warnings.push_back(std::string(common::kWarning) + "не выбран класс бетона, Rbt = 0");

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/numbers.h"
+
 namespace slantcalc {
 
 // The strengths a calculation took as 0 because no class is picked in the list.
@@ -19,6 +21,6 @@ struct UnpickedClasses {
 // The classes not picked, concrete first, then each text of `texts` (in the order the calculation
 // reads them) that does not read cleanly.
 std::vector<std::string> InputWarnings(UnpickedClasses unpicked,
-                                       std::initializer_list<std::string_view> texts);
+                                       std::initializer_list<common::FieldText> texts);
 
 }  // namespace slantcalc

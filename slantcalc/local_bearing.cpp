@@ -24,36 +24,26 @@ const char* ComparisonSign(double resistance, double force) {
   return resistance > force ? ">" : "=";
 }
 
-// The codes' ceiling on the spread factor, and what the resistance would be at it.
-void AddSpreadCheck(common::CalculationTrace& trace, double phi, Ext rb, double psi, Ext a1,
+// The codes' ceiling on the spread factor, and what the resistance would be at it. A design area
+// smaller than the loaded one is no valid input, whatever the factor comes to.
+void AddSpreadCheck(common::CalculationTrace& trace, double phiValue, bool designAreaTooSmall,
                     std::optional<double> cappedResistance) {
   const double ceiling = kSpreadCeiling;
+  const std::string phi = trace.WithNumbers("phi");
   const common::SheetText ceilingText = common::SheetText::Printed(ceiling, 1);
-  if (!(phi > ceiling)) {
+  if (designAreaTooSmall) {
+    trace.AddCheck({"Коэффициент (A2/A1)^(1/3) = ", phi,
+                    ": A2 меньше A1: расчетная площадь не может быть меньше площади смятия",
+                    CheckVerdict(false)});
+  } else if (!(phiValue > ceiling)) {
     trace.AddCheck({"Коэффициент (A2/A1)^(1/3) = ", phi, " <= ", ceilingText, CheckVerdict(true)});
   } else if (!cappedResistance) {
     trace.AddCheck({"Коэффициент (A2/A1)^(1/3) = ", phi, " > ", ceilingText, CheckVerdict(false)});
   } else {
-    trace.AddCheck({"Коэффициент (A2/A1)^(1/3) = ",
-                    phi,
-                    " > ",
-                    ceilingText,
-                    CheckVerdict(false),
-                    "; при ",
-                    ceilingText,
-                    ": Nb = ",
-                    ceilingText,
-                    "·Rb·psi·A1 = ",
-                    ceilingText,
-                    "·",
-                    rb,
-                    "·",
-                    psi,
-                    "·",
-                    a1,
-                    " = ",
-                    common::SheetText::Printed(*cappedResistance, 2),
-                    " кг"});
+    trace.AddCheck({"Коэффициент (A2/A1)^(1/3) = ", phi, " > ", ceilingText, CheckVerdict(false),
+                    "; при ", ceilingText, ": Nb = ", ceilingText, "·Rb·psi·A1 = ", ceilingText,
+                    "·", trace.WithNumbers("Rb·psi·A1"), " = ",
+                    common::SheetText::Printed(*cappedResistance, 2), " кг"});
   }
 }
 
@@ -64,6 +54,9 @@ std::vector<std::string> LocalBearing(std::string_view concreteClass, std::strin
                                       std::string_view designArea, std::string_view force,
                                       LoadKind kind, const common::Separators& separators,
                                       common::CalculationTrace* trace, CodeLine codeLine) {
+  using common::ReadInput;
+  using common::Step;
+
   return common::Traced(trace, [&] {
     const bool uniform = kind == LoadKind::Uniform;
     if (trace) {
@@ -71,38 +64,33 @@ std::vector<std::string> LocalBearing(std::string_view concreteClass, std::strin
       trace->AddInput(
           {"Нагрузка: ", uniform ? "равномерно распределенная" : "НЕ равномерно распределенная"});
     }
-    const double concrete = common::ReadInput("Класс бетона B", concreteClass, trace);
-    const Ext a1 = common::ReadInput("F смятия (см2)", loadedArea, trace);
-    const Ext a2 = common::ReadInput("F-см расчетное (см2)", designArea, trace);
-    const double n = common::ReadInput("Сжимающая сила (кг)", force, trace);
+    const double concrete = ReadClass(trace, "Класс бетона", "B", concreteClass);
+    const common::FieldText loadedText =
+        ReadInput(trace, "A1", "площадь смятия", "см2", loadedArea);
+    const common::FieldText designText =
+        ReadInput(trace, "A2", "расчетная площадь", "см2", designArea);
+    const common::FieldText forceText = ReadInput(trace, "N", "сжимающая сила", "кг", force);
+    const Ext a1 = loadedText.value;
+    const Ext a2 = designText.value;
+    const double n = forceText.value;
     const std::optional<double> concreteStrength = FindRb(concrete);
     const double psi = uniform ? 1.0 : 0.75;
     if (trace) {
-      AddStrength(*trace, "Rb", "бетон класса B", concreteClass, concreteStrength,
-                  "бетон: класс не выбран");
+      AddStrength(*trace, "Rb", StrengthKind::Rb, "бетон класса B", concreteClass, concrete,
+                  "бетон: класс не выбран", false);
       trace->AddTableValue(
           {"psi = ", psi, " (нагрузка ",
            uniform ? "равномерно распределенная)" : "НЕ равномерно распределенная)"});
+      trace->Define("psi", psi);
     }
     const Ext rb = RequireStrength(concreteStrength, kNoConcreteClass);
 
-    if (trace) {
-      trace->BeginStep({"A2/A1 = ", a2, "/", a1}, {"A1 = ", a1});
-    }
-    const Ext areaRatio = a2 / a1;
-    if (trace) trace->EndStep({areaRatio});
-    if (trace) {
-      trace->BeginStep({"ln(A2/A1) = ln(", areaRatio, ")"}, {"A2/A1 = ", areaRatio});
-    }
-    const Ext logRatio = common::Ln(areaRatio);
-    if (trace) trace->EndStep({logRatio});
-    if (trace) trace->BeginStep({"phi = (A2/A1)^(1/3) = exp(", logRatio, "/3)"});
-    const double phi = common::Store(common::Exp(logRatio * (1.0L / 3)));
-    if (trace) trace->EndStep({phi});
-    if (trace) {
-      trace->BeginStep({"Nb = phi·Rb·psi·A1 = ", phi, "·", rb, "·", psi, "·", a1});
-    }
-    const double resistance = common::Store(Ext(phi) * rb * psi * a1);
+    const Ext areaRatio = Step(trace, "A2/A1", "", [&] { return a2 / a1; });
+    const Ext logRatio = Step(trace, "ln(A2/A1)", "", [&] { return common::Ln(areaRatio); });
+    const double phi = common::StoredStep(trace, "phi = exp(ln(A2/A1)·(1/3))", "", -1,
+                                          [&] { return common::Exp(logRatio * (1.0L / 3)); });
+    const double resistance = common::StoredStep(trace, "Nb = phi·Rb·psi·A1", "кг", 2,
+                                                 [&] { return Ext(phi) * rb * psi * a1; });
 
     // The verdict stays the method's; beyond the ceiling the engineer sees what it would be.
     std::optional<double> cappedResistance;
@@ -110,9 +98,9 @@ std::vector<std::string> LocalBearing(std::string_view concreteClass, std::strin
       cappedResistance =
           WarningValue([&] { return common::Store(Ext(kSpreadCeiling) * rb * psi * a1); });
     }
+    const bool designAreaTooSmall = a2.value() < a1.value();
 
     const std::string comparison = common::FormatNumber(resistance, 3, 2, separators);
-    if (trace) trace->EndStep({comparison, " кг"});
     std::vector<std::string> lines{
         resistance < n ? "Необходимо косвеное армирование" : "Прочность сечения достаточна",
         std::string(comparison).append(ComparisonSign(resistance, n)).append(force),
@@ -131,15 +119,19 @@ std::vector<std::string> LocalBearing(std::string_view concreteClass, std::strin
                           .append(ComparisonSign(*cappedResistance, n))
                           .append(force));
     }
+    if (designAreaTooSmall) {
+      lines.push_back(std::string(kWarning) + "расчетная площадь A2 меньше площади смятия A1");
+    }
     lines.emplace_back();
     lines = common::WithWarnings(
         std::move(lines), LocalBearingByCode(concreteClass, loadedArea, designArea, force, kind,
                                              resistance, separators, codeLine, trace));
-    lines =
-        common::WithWarnings(std::move(lines), InputWarnings({}, {loadedArea, designArea, force}));
+    lines = common::WithWarnings(std::move(lines),
+                                 InputWarnings({}, {loadedText, designText, forceText}));
+
     if (trace) {
       trace->SetResult(lines);
-      AddSpreadCheck(*trace, phi, rb, psi, a1, cappedResistance);
+      AddSpreadCheck(*trace, phi, designAreaTooSmall, cappedResistance);
     }
     return lines;
   });

@@ -17,6 +17,7 @@ std::vector<std::string> PullOff(std::string_view rebarClass, std::string_view f
                                  std::string_view angle, ReinforcementKind kind,
                                  const common::Separators& separators,
                                  common::CalculationTrace* trace) {
+  using common::StoredStep;
   return common::Traced(trace, [&] {
     const bool stirrups = kind == ReinforcementKind::Stirrups;
     if (trace) {
@@ -24,47 +25,45 @@ std::vector<std::string> PullOff(std::string_view rebarClass, std::string_view f
       AddNoCodeCalculation(*trace, "арматуры в зоне отрыва");
       trace->AddInput({"Армирование: ", stirrups ? "Хомуты" : "Отогнутые стержни"});
     }
-    const double rebar = common::ReadInput("Класс арматуры A", rebarClass, trace);
-    const Ext n = common::ReadInput("Отрывающее усилие (кг)", force, trace);
-    const Ext theta = common::ReadInput("Угол (град)", angle, trace);
+    const double rebar = ReadClass(trace, "Класс арматуры", "A", rebarClass);
+    const common::FieldText forceText =
+        common::ReadInput(trace, "N", "отрывающее усилие", "кг", force);
+    // Stirrups take no angle; its text is read all the same, as it always was.
+    const common::FieldText angleText =
+        stirrups ? common::FieldText{angle, common::ReadNumber(angle), true}
+                 : common::ReadInput(trace, "alpha", "угол наклона стержней", "град", angle);
+    if (stirrups && trace) trace->AddUnusedInput("alpha", "угол наклона стержней");
+    const Ext n = forceText.value;
+    const Ext theta = angleText.value;
     const std::optional<double> rebarStrength = FindRsw(rebar);
     if (trace) {
-      AddStrength(*trace, "Rsw", "арматура класса A", rebarClass, rebarStrength,
-                  "арматура: класс не выбран");
+      AddStrength(*trace, "Rsw", StrengthKind::Rsw, "арматура класса A", rebarClass, rebar,
+                  "арматура: класс не выбран", false);
     }
     const Ext rsw = RequireStrength(rebarStrength, kNoRebarClass);
 
     double area = 0;
     if (stirrups) {
-      if (trace) {
-        trace->BeginStep({"A = N/Rsw = ", n, "/", rsw}, {"Rsw = ", rsw});
-      }
-      area = common::Store(n / rsw);
+      area = StoredStep(trace, "A = N/Rsw", "см2", 3, [&] { return n / rsw; });
     } else {
-      if (trace) trace->BeginStep({"sin(угол·pi/180) = sin(", theta, "·pi/180)"});
-      const Ext sine = common::Sin(theta * common::kPi / 180);
-      if (trace) trace->EndStep({sine});
-      if (trace) trace->BeginStep({"sin·Rsw = ", sine, "·", rsw});
-      const Ext perArea = sine * rsw;
-      if (trace) trace->EndStep({perArea, " кгс/см2"});
-      if (trace) {
-        trace->BeginStep({"A = N/(sin·Rsw) = ", n, "/", perArea}, {"sin·Rsw = ", perArea});
-      }
-      area = common::Store(n / perArea);
+      const Ext sine = common::Step(trace, "sin(alpha) = sin(alpha·pi/180)", "",
+                                    [&] { return common::Sin(theta * common::kPi / 180); });
+      const Ext perArea =
+          common::Step(trace, "sin(alpha)·Rsw", "кгс/см2", [&] { return sine * rsw; });
+      area = StoredStep(trace, "A = N/(sin(alpha)·Rsw)", "см2", 3, [&] { return n / perArea; });
     }
     const std::string areaText = common::FormatNumber(area, 3, 3, separators);
-    if (trace) trace->EndStep({areaText, " см2"});
 
     std::vector<std::string> lines = {
         "Площадь дополнительной арматуры в зоне отрыва " + areaText + " см2",
     };
-    // The angle line closes a bent-up bars entry; no empty line follows it. Stirrups take no angle.
+    // The angle line closes a bent-up bars entry; no empty line follows it.
     if (stirrups) {
       lines.push_back("");
-      lines = common::WithWarnings(std::move(lines), InputWarnings({}, {force}));
+      lines = common::WithWarnings(std::move(lines), InputWarnings({}, {forceText}));
     } else {
       lines.push_back(std::string("Угол ").append(angle).append(" град."));
-      lines = common::WithWarnings(std::move(lines), InputWarnings({}, {force, angle}));
+      lines = common::WithWarnings(std::move(lines), InputWarnings({}, {forceText, angleText}));
     }
     if (trace) trace->SetResult(lines);
     return lines;

@@ -2,6 +2,7 @@
 
 #include "common/extended.h"
 #include "common/history_warnings.h"
+#include "common/sheet_number.h"
 #include "slantcalc/code_limits.h"
 #include "slantcalc/current_code_punching.h"
 #include "slantcalc/input_warnings.h"
@@ -19,11 +20,10 @@ constexpr double kReinforcementShare = 0.8;
 constexpr double kResistanceCeiling = 2;
 
 // The two ceilings of the codes where reinforcement is needed: its force counts with 0.8 only, and
-// the slab takes at most 2 Fb in all.
+// the slab takes at most 2 Fb in all. Each verdict follows from the comparison its line prints.
 void AddPunchingChecks(common::CalculationTrace& trace, bool concreteClassPicked, double force,
-                       double concreteResistance, Ext excess, Ext rsw,
-                       std::optional<double> codeArea, std::optional<double> resistanceCeiling,
-                       bool beyondCeiling) {
+                       double area, double concreteResistance, std::optional<double> codeArea,
+                       std::optional<double> resistanceCeiling, bool beyondCeiling) {
   using common::SheetText;
   const SheetText share = SheetText::Printed(kReinforcementShare, 1);
   const char* shareTitle = "Усилие поперечной арматуры с коэффициентом ";
@@ -34,11 +34,18 @@ void AddPunchingChecks(common::CalculationTrace& trace, bool concreteClassPicked
     trace.AddCheck({ceilingTitle, needsClass});
     return;
   }
-  const std::string shareFormula = trace.Join({shareTitle, share, ": Asw = (F - Fb)/(", share,
-                                               "·Rsw) = ", excess, "/(", share, "·", rsw, ")"});
+  const std::string shareFormula =
+      trace.Join({shareTitle, share, ": Asw = (F - Rbt·um·h0)/(", share,
+                  "·Rsw) = ", trace.WithNumbers("(F - Rbt·um·h0)"), "/(", share, "·",
+                  trace.WithNumbers("Rsw"), ")"});
   if (codeArea) {
-    trace.AddCheck({shareFormula, " = ", SheetText::Printed(*codeArea, 2),
-                    " см2, больше площади по методике", CheckVerdict(false)});
+    const bool holds = !(*codeArea > area);
+    const int digits = common::DigitsToTellApart(*codeArea, area, trace.separators());
+    trace.AddCheck({shareFormula, " = ",
+                    common::FormatSheetNumber(*codeArea, digits, trace.separators()).text, " см2",
+                    holds ? " <= " : " > ",
+                    common::FormatSheetNumber(area, digits, trace.separators()).text,
+                    " см2 по методике", CheckVerdict(holds)});
   } else {
     trace.AddCheck({shareFormula, ": вне предела чисел, проверка не проводится"});
   }
@@ -59,13 +66,19 @@ std::vector<std::string> Punching(std::string_view concreteClass, std::string_vi
                                   std::string_view force, std::string_view perimeterHalfSum,
                                   std::string_view h0, const common::Separators& separators,
                                   common::CalculationTrace* trace, CodeLine codeLine) {
+  using common::ReadInput;
+
   return common::Traced(trace, [&] {
     if (trace) StartSheet(*trace, "Продавливание", separators);
-    const double concrete = common::ReadInput("Класс бетона B", concreteClass, trace);
-    const double rebar = common::ReadInput("Класс арматуры A", rebarClass, trace);
-    const double f = common::ReadInput("Продавливающая сила (кг)", force, trace);
-    const Ext um = common::ReadInput("Полусумма периметров (см)", perimeterHalfSum, trace);
-    const Ext depth = common::ReadInput("h0 (см)", h0, trace);
+    const double concrete = ReadClass(trace, "Класс бетона", "B", concreteClass);
+    const double rebar = ReadClass(trace, "Класс арматуры", "A", rebarClass);
+    const common::FieldText forceText = ReadInput(trace, "F", "продавливающая сила", "кг", force);
+    const common::FieldText perimeterText =
+        ReadInput(trace, "um", "полусумма периметров", "см", perimeterHalfSum);
+    const common::FieldText depthText = ReadInput(trace, "h0", "рабочая высота сечения", "см", h0);
+    const double f = forceText.value;
+    const Ext um = perimeterText.value;
+    const Ext depth = depthText.value;
     // A class not picked counts as 0: Fb is then 0, and a force that needs reinforcement without
     // a reinforcement class divides by 0.
     const std::optional<double> concreteStrength = FindRbt(concrete);
@@ -73,16 +86,15 @@ std::vector<std::string> Punching(std::string_view concreteClass, std::string_vi
     const Ext rbt = concreteStrength.value_or(0);
     const Ext rsw = rebarStrength.value_or(0);
     if (trace) {
-      AddStrength(*trace, "Rbt", "бетон класса B", concreteClass, concreteStrength,
-                  "бетон: класс не выбран, принимается 0");
-      AddStrength(*trace, "Rsw", "арматура класса A", rebarClass, rebarStrength,
-                  "арматура: класс не выбран, принимается 0");
-      trace->BeginStep({"Fb = Rbt·um·h0 = ", rbt, "·", um, "·", depth});
+      AddStrength(*trace, "Rbt", StrengthKind::Rbt, "бетон класса B", concreteClass, concrete,
+                  "бетон: класс не выбран, принимается 0", true);
+      AddStrength(*trace, "Rsw", StrengthKind::Rsw, "арматура класса A", rebarClass, rebar,
+                  "арматура: класс не выбран, принимается 0", true);
     }
 
-    const double concreteResistance = common::Store(rbt * um * depth);
+    const double concreteResistance =
+        common::StoredStep(trace, "Fb = Rbt·um·h0", "кг", 1, [&] { return rbt * um * depth; });
     const std::string resistanceText = common::FormatNumber(concreteResistance, 3, 1, separators);
-    if (trace) trace->EndStep({resistanceText, " кг"});
 
     // Fb = F satisfies the design check F <= Fb: no reinforcement is needed either.
     if (concreteResistance >= f) {
@@ -98,8 +110,9 @@ std::vector<std::string> Punching(std::string_view concreteClass, std::string_vi
           std::move(lines), PunchingByCode(concreteClass, rebarClass, force, perimeterHalfSum, h0,
                                            std::nullopt, separators, codeLine, trace));
       // No reinforcement is sized, so its strength plays no part.
-      lines = common::WithWarnings(std::move(lines), InputWarnings({.concrete = !concreteStrength},
-                                                                   {force, perimeterHalfSum, h0}));
+      lines = common::WithWarnings(
+          std::move(lines),
+          InputWarnings({.concrete = !concreteStrength}, {forceText, perimeterText, depthText}));
       if (trace) {
         trace->SetResult(lines);
         const char* notNeeded = ": поперечная арматура не требуется, не действует";
@@ -111,17 +124,11 @@ std::vector<std::string> Punching(std::string_view concreteClass, std::string_vi
     }
 
     // The excess is taken from the product afresh, at extended precision, not from the stored Fb.
-    if (trace) {
-      trace->BeginStep({"F - Rbt·um·h0 = ", f, " - ", rbt, "·", um, "·", depth});
-    }
-    const Ext excess = Ext(f) - rbt * um * depth;
-    if (trace) trace->EndStep({excess, " кг"});
-    if (trace) {
-      trace->BeginStep({"Asw = (F - Fb)/Rsw = ", excess, "/", rsw}, {"Rsw = ", rsw});
-    }
-    const double area = common::Store(excess / rsw);
+    const Ext excess =
+        common::Step(trace, "F - Rbt·um·h0", "кг", [&] { return Ext(f) - rbt * um * depth; });
+    const double area = common::StoredStep(trace, "Asw = (F - Rbt·um·h0)/Rsw", "см2", 2,
+                                           [&] { return excess / rsw; });
     const std::string areaText = common::FormatNumber(area, 3, 2, separators);
-    if (trace) trace->EndStep({areaText, " см2"});
 
     // The method sizes the reinforcement for its full force and for any force at all; the codes do
     // neither. Without a concrete class (Rbt counted as 0) there is no code figure to set beside
@@ -165,11 +172,11 @@ std::vector<std::string> Punching(std::string_view concreteClass, std::string_vi
                                          area, separators, codeLine, trace));
     lines = common::WithWarnings(
         std::move(lines),
-        InputWarnings({!concreteStrength, !rebarStrength}, {force, perimeterHalfSum, h0}));
+        InputWarnings({!concreteStrength, !rebarStrength}, {forceText, perimeterText, depthText}));
     if (trace) {
       trace->SetResult(lines);
-      AddPunchingChecks(*trace, concreteStrength.has_value(), f, concreteResistance, excess, rsw,
-                        codeArea, resistanceCeiling, beyondCeiling);
+      AddPunchingChecks(*trace, concreteStrength.has_value(), f, area, concreteResistance, codeArea,
+                        resistanceCeiling, beyondCeiling);
     }
     return lines;
   });

@@ -39,23 +39,44 @@ std::string StripLimitText(double limit, const common::Separators& separators) {
 // The strip's ceiling on the sheet, checked against `force` («Q = 19 316,9 кг»): its formula
 // with the numbers put in, and whether it holds; without a concrete class, that it needs one.
 void AddStripCheck(common::CalculationTrace& trace, const std::string& force, bool exceeds,
-                   double concreteClass, Ext b, Ext depth, std::optional<double> limit) {
+                   bool concretePicked, std::optional<double> limit) {
   using common::SheetText;
   const SheetText factor = SheetText::Printed(kStripFactor, 1);
   const char* title = "Бетонная полоса между наклонными сечениями: ";
-  const std::optional<double> rb = FindRb(concreteClass);
-  if (!rb) {
+  if (!concretePicked) {
     trace.AddCheck({title, factor, "·Rb·b·h0: для проверки нужен класс бетона, он не выбран"});
     return;
   }
+  const std::string numbers = trace.WithNumbers("Rb·b·h0");
   if (!limit) {
-    trace.AddCheck({title, factor, "·Rb·b·h0 = ", factor, "·", *rb, "·", b, "·", depth,
+    trace.AddCheck({title, factor, "·Rb·b·h0 = ", factor, "·", numbers,
                     ": предел не положителен, проверка не проводится"});
     return;
   }
-  trace.AddCheck({title, force, exceeds ? " > " : " <= ", factor, "·Rb·b·h0 = ", factor, "·", *rb,
-                  "·", b, "·", depth, " = ", SheetText::Printed(*limit, 1), " кг",
-                  CheckVerdict(!exceeds)});
+  trace.AddCheck({title, force, exceeds ? " > " : " <= ", factor, "·Rb·b·h0 = ", factor, "·",
+                  numbers, " = ", SheetText::Printed(*limit, 1), " кг", CheckVerdict(!exceeds)});
+}
+
+// The closed form Q = sqrt(8 Rbt b h0^2 qsw) is the least of Qb + Qsw over the projection
+// c0 = sqrt(2 Rbt b h0^2 / qsw), which the design code takes at most 2 h0: beyond it the formula
+// counts on more concrete than the section has.
+void AddProjectionCheck(common::CalculationTrace& trace, Ext rbt, Ext b, Ext depth,
+                        Ext stirrupTerm) {
+  const std::optional<double> c0 = WarningValue([&] {
+    return common::Store(common::Sqrt(Ext(2) * rbt * b * (depth * depth) / stirrupTerm));
+  });
+  const std::optional<double> twice = WarningValue([&] { return common::Store(Ext(2) * depth); });
+  if (!c0 || !twice || !(rbt.value() > 0) || !(stirrupTerm.value() > 0)) {
+    trace.AddCheck(
+        {"Проекция наклонного сечения c0 = sqrt(2·Rbt·b·h0^2/qsw): при Rbt, qsw <= 0 "
+         "не определена, проверка не проводится"});
+    return;
+  }
+  const bool beyond = *c0 > *twice;
+  trace.AddCheck({"Проекция наклонного сечения c0 = sqrt(2·Rbt·b·h0^2/qsw) = sqrt(",
+                  trace.WithNumbers("2·Rbt·b·h0^2/qsw"), ") = ", common::SheetText::Printed(*c0, 1),
+                  " см", beyond ? " > " : " <= ", "2·h0 = ", common::SheetText::Printed(*twice, 1),
+                  " см", beyond ? ": формула метода здесь завышает Q" : CheckVerdict(true)});
 }
 
 // The first line of an entry: the inputs as typed. Literals are appended as views, whose length
@@ -111,19 +132,26 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
                                       std::string_view width, std::string_view h0, SectionMode mode,
                                       const common::Separators& separators,
                                       common::CalculationTrace* trace, CodeLine codeLine) {
+  using common::ReadInput;
+  using common::Step;
   return common::Traced(trace, [&] {
     const bool check = mode == SectionMode::Check;
     if (trace) {
       StartSheet(*trace, "Хомуты", separators);
       trace->AddInput({"Режим работы: ", check ? "проверка сечения" : "подбор сечения"});
     }
-    const double concrete = common::ReadInput("Класс бетона B", concreteClass, trace);
-    const double rebar = common::ReadInput("Класс арматуры A", rebarClass, trace);
-    const Ext s = common::ReadInput("Шаг (см)", step, trace);
-    const Ext given =
-        common::ReadInput(check ? "Площадь (см2)" : "Поперечная сила (кг)", areaOrForce, trace);
-    const Ext b = common::ReadInput("Ширина сечения (см)", width, trace);
-    const Ext depth = common::ReadInput("h0 (см)", h0, trace);
+    const double concrete = ReadClass(trace, "Класс бетона", "B", concreteClass);
+    const double rebar = ReadClass(trace, "Класс арматуры", "A", rebarClass);
+    const common::FieldText stepText = ReadInput(trace, "s", "шаг хомутов", "см", step);
+    const common::FieldText givenText =
+        check ? ReadInput(trace, "A", "площадь хомутов на шаге", "см2", areaOrForce)
+              : ReadInput(trace, "Q", "поперечная сила", "кг", areaOrForce);
+    const common::FieldText widthText = ReadInput(trace, "b", "ширина сечения", "см", width);
+    const common::FieldText depthText = ReadInput(trace, "h0", "рабочая высота сечения", "см", h0);
+    const Ext s = stepText.value;
+    const Ext given = givenText.value;
+    const Ext b = widthText.value;
+    const Ext depth = depthText.value;
     // With nothing picked the strength counts as 0: the check gives 0, the selection divides by 0.
     const std::optional<double> concreteStrength = FindRbt(concrete);
     const std::optional<double> rebarStrength = FindRsw(rebar);
@@ -132,46 +160,32 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
     const std::optional<double> stripLimit = StripLimit(concrete, b, depth);
     const StirrupTexts texts{concreteClass, rebarClass, step, areaOrForce, width, h0};
     const auto warnings = [&] {
-      return InputWarnings({!concreteStrength, !rebarStrength}, {step, areaOrForce, width, h0});
+      return InputWarnings({!concreteStrength, !rebarStrength},
+                           {stepText, givenText, widthText, depthText});
     };
 
     if (trace) {
-      AddStrength(*trace, "Rbt", "бетон класса B", concreteClass, concreteStrength,
-                  "бетон: класс не выбран, принимается 0");
-      AddStrength(*trace, "Rsw", "арматура класса A", rebarClass, rebarStrength,
-                  "арматура: класс не выбран, принимается 0");
-      AddStrength(*trace, "Rb", "бетон класса B", concreteClass, FindRb(concrete),
-                  "бетон: класс не выбран");
+      AddStrength(*trace, "Rbt", StrengthKind::Rbt, "бетон класса B", concreteClass, concrete,
+                  "бетон: класс не выбран, принимается 0", true);
+      AddStrength(*trace, "Rsw", StrengthKind::Rsw, "арматура класса A", rebarClass, rebar,
+                  "арматура: класс не выбран, принимается 0", true);
+      AddStrength(*trace, "Rb", StrengthKind::Rb, "бетон класса B", concreteClass, concrete,
+                  "бетон: класс не выбран", false);
     }
 
     // h0^2 * (8 Rbt b), in both modes; the selection squares its force first.
     const auto concreteProduct = [&] {
-      if (trace) trace->BeginStep({"h0^2 = h0·h0 = ", depth, "·", depth});
-      const Ext depthSquared = depth * depth;
-      if (trace) trace->EndStep({depthSquared, " см2"});
-      if (trace) trace->BeginStep({"8·Rbt·b = 8·", rbt, "·", b});
-      const Ext concreteTerm = Ext(8) * rbt * b;
-      if (trace) trace->EndStep({concreteTerm, " кг/см"});
-      if (trace) {
-        trace->BeginStep({"h0^2·8·Rbt·b = ", depthSquared, "·", concreteTerm});
-      }
-      const Ext product = depthSquared * concreteTerm;
-      if (trace) trace->EndStep({product, " кг·см"});
-      return product;
+      const Ext depthSquared = Step(trace, "h0^2 = h0·h0", "см2", [&] { return depth * depth; });
+      const Ext concreteTerm = Step(trace, "8·Rbt·b", "кг/см", [&] { return Ext(8) * rbt * b; });
+      return Step(trace, "h0^2·8·Rbt·b", "кг·см", [&] { return depthSquared * concreteTerm; });
     };
 
     if (check) {
       const Ext product = concreteProduct();
-      if (trace) {
-        trace->BeginStep({"qsw = Rsw·A/s = ", rsw, "·", given, "/", s}, {"s = ", s});
-      }
-      const Ext stirrupTerm = rsw * given / s;
-      if (trace) trace->EndStep({stirrupTerm, " кг/см"});
-      if (trace) {
-        trace->BeginStep({"Q = sqrt(h0^2·8·Rbt·b·qsw) = sqrt(", product, "·", stirrupTerm, ")"});
-      }
-      const double force = common::Store(common::Sqrt(product * stirrupTerm));
-      if (trace) trace->EndStep({common::SheetText::Printed(force, 1), " кг"});
+      const Ext stirrupTerm =
+          Step(trace, "qsw = Rsw·A/s", "кг/см", [&] { return rsw * given / s; });
+      const double force = common::StoredStep(trace, "Q = sqrt(h0^2·8·Rbt·b·qsw)", "кг", 1,
+                                              [&] { return common::Sqrt(product * stirrupTerm); });
       const bool exceedsStrip = stripLimit && force > *stripLimit;
       std::vector<std::string> lines{
           CheckInputsLine(concreteClass, rebarClass, step, areaOrForce, width, h0),
@@ -185,29 +199,21 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
                                    StirrupsByCode(texts, mode, force, separators, codeLine, trace));
       lines = common::WithWarnings(std::move(lines), warnings());
       if (trace) {
-        AddStripCheck(*trace, trace->Join({"Q = ", common::SheetText::Printed(force, 1), " кг"}),
-                      exceedsStrip, concrete, b, depth, stripLimit);
         trace->SetResult(lines);
+        AddStripCheck(*trace, trace->Join({"Q = ", common::SheetText::Printed(force, 1), " кг"}),
+                      exceedsStrip, concreteStrength.has_value(), stripLimit);
+        AddProjectionCheck(*trace, rbt, b, depth, stirrupTerm);
       }
       return lines;
     }
 
-    if (trace) trace->BeginStep({"Q^2 = Q·Q = ", given, "·", given});
-    const Ext forceSquared = given * given;
-    if (trace) trace->EndStep({forceSquared, " кг2"});
+    const Ext forceSquared = Step(trace, "Q^2 = Q·Q", "кг2", [&] { return given * given; });
     const Ext product = concreteProduct();
-    if (trace) {
-      trace->BeginStep({"Q^2/(h0^2·8·Rbt·b) = ", forceSquared, "/", product},
-                       {"h0^2·8·Rbt·b = ", product});
-    }
-    const Ext ratio = forceSquared / product;
-    if (trace) trace->EndStep({ratio, " кг/см"});
-    if (trace) trace->BeginStep({"Q^2/(h0^2·8·Rbt·b)·s = ", ratio, "·", s});
-    const Ext perStep = ratio * s;
-    if (trace) trace->EndStep({perStep, " кг"});
-    if (trace) trace->BeginStep({"A = ", perStep, "/Rsw = ", perStep, "/", rsw}, {"Rsw = ", rsw});
-    const double area = common::Store(perStep / rsw);
-    if (trace) trace->EndStep({common::SheetText::Printed(area, 3), " см2"});
+    const Ext stirrupTerm =
+        Step(trace, "qsw = Q^2/(h0^2·8·Rbt·b)", "кг/см", [&] { return forceSquared / product; });
+    const Ext perStep = Step(trace, "qsw·s", "кг", [&] { return stirrupTerm * s; });
+    const double area =
+        common::StoredStep(trace, "A = qsw·s/Rsw", "см2", 3, [&] { return perStep / rsw; });
     std::vector<std::string> lines{
         SelectInputsLine(concreteClass, rebarClass, step, areaOrForce, width, h0),
         "Площадь сечения хомутов " + common::FormatNumber(area, 3, 3, separators) + " см2",
@@ -225,9 +231,10 @@ std::vector<std::string> StirrupShear(std::string_view concreteClass, std::strin
                                  StirrupsByCode(texts, mode, area, separators, codeLine, trace));
     lines = common::WithWarnings(std::move(lines), warnings());
     if (trace) {
-      AddStripCheck(*trace, trace->Join({"|Q| = ", std::fabs(given.value()), " кг"}), exceedsStrip,
-                    concrete, b, depth, stripLimit);
       trace->SetResult(lines);
+      AddStripCheck(*trace, trace->Join({"|Q| = ", std::fabs(given.value()), " кг"}), exceedsStrip,
+                    concreteStrength.has_value(), stripLimit);
+      AddProjectionCheck(*trace, rbt, b, depth, stirrupTerm);
     }
     return lines;
   });

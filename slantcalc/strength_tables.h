@@ -14,10 +14,15 @@ std::optional<double> FindRbt(double concreteClass);  // concrete tensile streng
 std::optional<double> FindRsw(double rebarClass);     // transverse reinforcement
 std::optional<double> FindRb(double concreteClass);   // concrete compressive strength
 
+// The design code's table value in MPa that a strength above was converted from.
+enum class StrengthKind { Rbt, Rsw, Rb };
+std::optional<double> FindMegapascals(StrengthKind kind, double classNumber);
+
 // The classes the windows' lists offer, as their items read.
 inline constexpr std::array<std::string_view, 6> kConcreteClassItems{"15", "20", "25",
                                                                      "30", "35", "40"};
 inline constexpr std::array<std::string_view, 3> kRebarClassItems{"240", "300", "400"};
+
 
 // What the user is told when a calculation needs a class that is not picked.
 inline constexpr char kNoConcreteClass[] = "Не выбран класс бетона";

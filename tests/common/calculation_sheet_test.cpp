@@ -148,9 +148,10 @@ TEST_F(CalculationSheetTest, FollowsTheTabAndEveryChangeOfItsInputs) {
   form.PageControl1->setCurrentWidget(form.TabSheet4);
   form.RadioButton8->click();
   form.ComboBox10->lineEdit()->selectAll();
-  EXPECT_FALSE(SheetText(sheet).contains("«30»"));
+  EXPECT_FALSE(SheetText(sheet).contains("= 30 град"));
   QTest::keyClicks(form.ComboBox10->lineEdit(), "30");
-  EXPECT_TRUE(SheetText(sheet).contains("«30»")) << SheetText(sheet).toStdString();
+  EXPECT_TRUE(SheetText(sheet).contains("alpha — угол наклона стержней = 30 град"))
+      << SheetText(sheet).toStdString();
 }
 
 TEST_F(CalculationSheetTest, CopiesItsTextAndShowsNewSeparatorsAtOnce) {

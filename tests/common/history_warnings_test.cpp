@@ -9,12 +9,17 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
+common::FieldText Read(std::string_view text) {
+  const common::NumberReading reading = common::ScanNumber(text);
+  return {text, reading.value, reading.clean};
+}
+
 TEST(ReadingWarnings, NamesEachTextThatDoesNotReadCleanlyInOrder) {
-  const std::string beyondDoubles = std::string(400, '9') + ",";
-  EXPECT_EQ(common::ReadingWarnings({"12,5", "100", "", "  ", "1.5 ", "0,57", beyondDoubles}),
+  EXPECT_EQ(common::ReadingWarnings({Read("12,5"), Read("100"), Read(""), Read("  "), Read("1.5 "),
+                                     Read("0,57"), Read("1e5120")}),
             (Lines{"Внимание: «12,5» прочитано как 12", "Внимание: «1.5 » прочитано как 15",
                    "Внимание: «0,57» прочитано как 0"}));
-  EXPECT_EQ(common::ReadingWarnings({"12", "0.57", "-3e2", ""}), Lines{});
+  EXPECT_EQ(common::ReadingWarnings({Read("12"), Read("0.57"), Read("-3e2"), Read("")}), Lines{});
 }
 
 TEST(WithWarnings, PutsTheWarningsBeforeTheLinesThatCloseTheEntry) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/calculation_test_support.h"
 #include "tests/support/sheet_checks.h"
@@ -102,29 +103,44 @@ TEST(RunningMetres, SheetShowsTheStepsOfTheLine) {
   const test_support::SheetCase cases[] = {
       {"the texts at start",
        entry("6000", "200", "12", 1),
-       {"Погонные метры", "Направления: 1 (X)", "Длина проката (мм): «6000» = 6000",
-        "Площадь (кв.м): «5» = 5", "Перехлест (d арм): «35» = 35",
-        "Сортамент, диаметр 12 мм: масса 1 м q = 0,888 кг, площадь стержня a = 1,131 см2",
+       {"Погонные метры", "Единицы мм, м, кг; масса и площадь стержня по сортаменту программы",
+        "c — число направлений = 1 (X)", "Lr — длина проката = 6000 мм", "A — площадь сетки = 5 м2",
+        "s — шаг арматуры = 200 мм", "d — диаметр = 12 мм", "k — перехлест = 35 диаметров",
+        "Сортамент, диаметр 12 мм: q — масса 1 м = 0,888 кг/м, a — площадь стержня = 1,131 см2",
         "X = 1000/s·A = 1000/200·5 = 25 м", "X/(Lr/1000) = 25/(6000/1000) = 4,16667 шт",
-        "d·k/1000 = 12·35/1000 = 0,42 м",
-        "M = (X + X/(Lr/1000)·(d·k/1000))·c = (25 + 1,75)·1 = 26,750 м",
-        "mt = M·q = 26,75·0,888 = 23,75 кг"}},
+        "d·k/1000 = 12·35/1000 = 0,42 м", "X/(Lr/1000)·(d·k/1000) = 4,16667·0,42 = 1,75 м",
+        "M = (X + X/(Lr/1000)·(d·k/1000))·c = (25 + 1,75)·1 = 26,75 м (в истории 26,750)",
+        "mt = M·q = 26,75·0,888 = 23,754 кг (в истории 23,75)"}},
       {"two directions",
        entry("6000", "200", "12", 2),
-       {"Направления: 2(XY)", "M = (X + X/(Lr/1000)·(d·k/1000))·c = (25 + 1,75)·2 = 53,500 м"}},
+       {"X = 1000/s·A = 1000/200·5 = 25 м", "X/(Lr/1000) = 25/(6000/1000) = 4,16667 шт",
+        "d·k/1000 = 12·35/1000 = 0,42 м", "X/(Lr/1000)·(d·k/1000) = 4,16667·0,42 = 1,75 м",
+        "M = (X + X/(Lr/1000)·(d·k/1000))·c = (25 + 1,75)·2 = 53,5 м (в истории 53,500)",
+        "mt = M·q = 53,5·0,888 = 47,508 кг (в истории 47,51)"}},
       {"pitch 0",
        entry("6000", "0", "12", 1),
-       {"X = 1000/s·A = 1000/0·5: s = 0: деление на ноль",
+       {"X = 1000/s·A = 1000/0·5: деление на ноль (s = 0)",
         "Расчет прерван: Floating point division by zero."}},
       {"stock length 0",
        entry("0", "200", "12", 1),
-       {"X/(Lr/1000) = 25/(0/1000): Lr/1000 = 0: деление на ноль"}},
+       {"X = 1000/s·A = 1000/200·5 = 25 м", "X/(Lr/1000) = 25/(0/1000): деление на ноль (Lr = 0)",
+        "Расчет прерван: Floating point division by zero."}},
       {"a diameter not in the catalogue",
        entry("6000", "200", "11", 1),
        {"Сортамент, диаметр 11 мм: нет в сортаменте",
         "Расчет прерван: Диаметр 11 мм отсутствует в сортаменте."}},
   };
   for (const test_support::SheetCase& c : cases) test_support::CheckSheet(c);
+}
+
+// The entry the window appends names each text that does not read cleanly, and is the sheet's
+// result.
+TEST(RunningMetres, EntryNamesEachUncleanTextAndIsTheSheetsResult) {
+  test_support::CheckEachTextNamed(
+      {"6000", "5", "200", "12", "35"},
+      [](const std::vector<std::string>& t, common::CalculationTrace* trace) {
+        return RunningMetresEntry(t[0], t[1], t[2], t[3], t[4], 2, kComma, trace);
+      });
 }
 
 }  // namespace

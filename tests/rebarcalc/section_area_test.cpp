@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/calculation_test_support.h"
 #include "tests/support/sheet_checks.h"
@@ -103,26 +104,36 @@ TEST(SectionArea, SheetShowsTheStepsOfTheLine) {
   const test_support::SheetCase cases[] = {
       {"by count",
        entry(AreaMode::ByCount, "5", "12"),
-       {"Площадь сечения", "Режим: количество", "Количество (шт): «5» = 5",
-        "Диаметр (мм): «12» = 12",
-        "Сортамент, диаметр 12 мм: масса 1 м q = 0,888 кг, площадь стержня a = 1,131 см2",
+       {"Площадь сечения", "Единицы мм, м, кг; масса и площадь стержня по сортаменту программы",
+        "Режим: количество", "n — количество стержней = 5 шт", "d — диаметр = 12 мм",
+        "Сортамент, диаметр 12 мм: q — масса 1 м = 0,888 кг/м, a — площадь стержня = 1,131 см2",
         "As = a·n = 1,131·5 = 5,655 см2"}},
       {"by pitch",
        entry(AreaMode::ByPitch, "200", "12"),
-       {"Режим: шаг", "Шаг (мм): «200» = 200", "As = 1000/s·a = 1000/200·1,131 = 5,655 см2"}},
+       {"Режим: шаг", "As = 1000/s·a = 1000/200·1,131 = 5,655 см2/м"}},
       {"pitch 0",
        entry(AreaMode::ByPitch, "0", "12"),
-       {"As = 1000/s·a = 1000/0·1,131: s = 0: деление на ноль",
+       {"Режим: шаг", "As = 1000/s·a = 1000/0·1,131: деление на ноль (s = 0)",
         "Расчет прерван: Floating point division by zero."}},
       {"no diameter",
        entry(AreaMode::ByCount, "5", ""),
-       {"Сортамент: диаметр не указан", "Расчет прерван: Не указан диаметр."}},
+       {"Режим: количество", "d — диаметр = 0 мм («» читается как 0)",
+        "Сортамент: диаметр не указан", "Расчет прерван: Не указан диаметр."}},
       {"a diameter not in the catalogue",
        entry(AreaMode::ByCount, "5", "11"),
-       {"Сортамент, диаметр 11 мм: нет в сортаменте",
+       {"Режим: количество", "Сортамент, диаметр 11 мм: нет в сортаменте",
         "Расчет прерван: Диаметр 11 мм отсутствует в сортаменте."}},
   };
   for (const test_support::SheetCase& c : cases) test_support::CheckSheet(c);
+}
+
+// The entry the window appends names each text that does not read cleanly, and is the sheet's
+// result.
+TEST(SectionArea, EntryNamesEachUncleanTextAndIsTheSheetsResult) {
+  test_support::CheckEachTextNamed(
+      {"200", "12"}, [](const std::vector<std::string>& t, common::CalculationTrace* trace) {
+        return SectionAreaEntry(AreaMode::ByPitch, t[0], t[1], kComma, trace);
+      });
 }
 
 }  // namespace

@@ -135,28 +135,44 @@ TEST(SegmentCount, SheetShowsTheStepsOfTheLine) {
   const test_support::SheetCase cases[] = {
       {"pitch 300, +1",
        entry("10000", "300", "12", "1000", SegmentMode::PlusOne),
-       {"Участок", "Счет: +1", "Дина участка (мм): «10000» = 10000",
-        "Шаг арматуры (мм): «300» = 300", "Длина детали (мм): «1000» = 1000",
-        "m1 = Lp/1000·q = 1000/1000·0,888 = 0,89 кг", "Ls/s = 10000/300 = 33,3333",
-        "n = Ls/s + 1 = 33,3333 + 1 = 34,3333 шт (в строке округлено: 34)",
-        "mt = m1·n = 0,888·34,3333 = 30,49 кг"}},
+       {"Участок", "Единицы мм, м, кг; масса и площадь стержня по сортаменту программы", "Счет: +1",
+        "Ls — длина участка = 10000 мм", "s — шаг стержней = 300 мм", "d — диаметр = 12 мм",
+        "Lp — длина детали = 1000 мм",
+        "Сортамент, диаметр 12 мм: q — масса 1 м = 0,888 кг/м, a — площадь стержня = 1,131 см2",
+        "m1 = Lp/1000·q = 1000/1000·0,888 = 0,888 кг (в истории 0,89)",
+        "Ls/s = 10000/300 = 33,3333", "n = Ls/s + 1 = 33,3333 + 1 = 34,3333 шт (в истории 34)",
+        "mt = m1·n = 0,888·34,3333 = 30,488 кг (в истории 30,49)"}},
       {"the texts at start, -1",
        entry("10000", "200", "12", "1000", SegmentMode::MinusOne),
-       {"Счет: -1", "n = Ls/s = 50 шт (в строке округлено: 50)"}},
+       {"Счет: -1", "m1 = Lp/1000·q = 1000/1000·0,888 = 0,888 кг (в истории 0,89)",
+        "n = Ls/s = 10000/200 = 50 шт", "mt = m1·n = 0,888·50 = 44,4 кг (в истории 44,40)"}},
       {"a diameter not in the catalogue weighs nothing",
        entry("10000", "200", "11", "1000", SegmentMode::PlusOne),
-       {"Сортамент, диаметр 11 мм: нет в сортаменте, масса 1 м принимается 0",
-        "m1 = Lp/1000·q = 1000/1000·0 = 0,00 кг"}},
+       {"Счет: +1", "Сортамент, диаметр 11 мм: нет в сортаменте, масса 1 м принимается q = 0",
+        "m1 = Lp/1000·q = 1000/1000·0 = 0 кг (в истории 0,00)", "Ls/s = 10000/200 = 50",
+        "n = Ls/s + 1 = 50 + 1 = 51 шт", "mt = m1·n = 0·51 = 0 кг (в истории 0,00)"}},
       {"pitch 0",
        entry("10000", "0", "12", "1000", SegmentMode::PlusOne),
-       {"Ls/s = 10000/0: s = 0: деление на ноль",
+       {"Счет: +1", "m1 = Lp/1000·q = 1000/1000·0,888 = 0,888 кг (в истории 0,89)",
+        "Ls/s = 10000/0: деление на ноль (s = 0)",
         "Расчет прерван: Floating point division by zero."}},
       {"segment and pitch 0",
        entry("0", "0", "12", "1000", SegmentMode::PlusOne),
-       {"Ls/s = 0/0: s = 0: недопустимая операция",
+       {"Счет: +1", "m1 = Lp/1000·q = 1000/1000·0,888 = 0,888 кг (в истории 0,89)",
+        "Ls/s = 0/0: деление нуля на ноль (s = 0)",
         "Расчет прерван: Invalid floating point operation."}},
   };
   for (const test_support::SheetCase& c : cases) test_support::CheckSheet(c);
+}
+
+// The entry the window appends names each text that does not read cleanly, and is the sheet's
+// result.
+TEST(SegmentCount, EntryNamesEachUncleanTextAndIsTheSheetsResult) {
+  test_support::CheckEachTextNamed(
+      {"10000", "300", "12", "1000"},
+      [](const std::vector<std::string>& t, common::CalculationTrace* trace) {
+        return SegmentCountEntry(t[0], t[1], t[2], t[3], SegmentMode::PlusOne, kComma, trace);
+      });
 }
 
 }  // namespace

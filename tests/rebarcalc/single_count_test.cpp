@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/support/calculation_test_support.h"
 #include "tests/support/sheet_checks.h"
@@ -102,22 +103,33 @@ TEST(SingleCount, SheetShowsTheStepsOfTheLine) {
       {"the texts at start",
        entry("12", "1000", "1", {}),
        {"Единичный счет", "Единицы мм, м, кг; масса и площадь стержня по сортаменту программы",
-        "Диаметр (мм): «12» = 12", "Длина (мм): «1000» = 1000", "Количество (шт): «1» = 1",
-        "Сортамент, диаметр 12 мм: масса 1 м q = 0,888 кг, площадь стержня a = 1,131 см2",
-        "m1 = L/1000·q = 1000/1000·0,888 = 0,89 кг", "mt = m1·n = 0,888·1 = 0,89 кг"}},
+        "d — диаметр = 12 мм", "L — длина стержня = 1000 мм", "n — количество = 1 шт",
+        "Сортамент, диаметр 12 мм: q — масса 1 м = 0,888 кг/м, a — площадь стержня = 1,131 см2",
+        "m1 = L/1000·q = 1000/1000·0,888 = 0,888 кг (в истории 0,89)",
+        "mt = m1·n = 0,888·1 = 0,888 кг (в истории 0,89)"}},
       {"a count typed with a comma",
        entry("25", "1000", "2,5", {"Внимание: «2,5» прочитано как 2"}),
-       {"Количество (шт): «2,5» читается как 2", "mt = m1·n = 3,84·2 = 7,68 кг"}},
+       {"n — количество = 2 шт («2,5» читается как 2)", "m1 = L/1000·q = 1000/1000·3,84 = 3,84 кг",
+        "mt = m1·n = 3,84·2 = 7,68 кг"}},
       {"a diameter not in the catalogue",
        entry("11", "1000", "1", {}),
        {"Сортамент, диаметр 11 мм: нет в сортаменте",
         "Расчет прерван: Диаметр 11 мм отсутствует в сортаменте."}},
       {"a length too large for any number",
        entry("12", "1e400", "1", {}),
-       {"Длина (мм): «1e400»: число больше предела чисел",
+       {"L — длина стержня: «1e400» — число больше предела чисел",
         "Расчет прерван: Floating point overflow."}},
   };
   for (const test_support::SheetCase& c : cases) test_support::CheckSheet(c);
+}
+
+// The entry the window appends names each text that does not read cleanly, and is the sheet's
+// result.
+TEST(SingleCount, EntryNamesEachUncleanTextAndIsTheSheetsResult) {
+  test_support::CheckEachTextNamed(
+      {"12", "1000", "7"}, [](const std::vector<std::string>& t, common::CalculationTrace* trace) {
+        return SingleCountEntry(t[0], t[1], t[2], kComma, trace);
+      });
 }
 
 }  // namespace

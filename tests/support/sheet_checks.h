@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "common/calculation_trace.h"
 #include "common/cp1251.h"
 #include "tests/support/calculation_test_support.h"
+#include "tests/support/sheet_expression.h"
 
 namespace test_support {
 
@@ -20,7 +23,7 @@ using SheetLines = std::vector<std::string>;
 
 // A row of a sheet table. `calculate` runs the calculation and returns the lines its entry adds to
 // the history. `shown` are whole lines of the sheet under the comma and no-break space pair: the
-// inputs, the table values and the main steps of the example, or the faulting step and the fault.
+// inputs, the table values, every step of a worked example, or the faulting step and the fault.
 struct SheetCase {
   const char* name;
   std::function<SheetLines(const common::Separators&, common::CalculationTrace*)> calculate;
@@ -52,6 +55,130 @@ inline bool Cp1251Holds(const std::string& line) {
   return true;
 }
 
+// The lines of a section of the sheet, up to the empty line that ends it.
+inline SheetLines Section(const SheetLines& sheet, const std::string& title) {
+  const auto heading = std::find(sheet.begin(), sheet.end(), title);
+  if (heading == sheet.end()) return {};
+  return {heading + 1, std::find(heading, sheet.end(), "")};
+}
+
+inline std::vector<std::string> SplitAt(std::string_view line, std::string_view separator) {
+  std::vector<std::string> parts;
+  for (std::size_t at; (at = line.find(separator)) != std::string_view::npos;) {
+    parts.emplace_back(line.substr(0, at));
+    line.remove_prefix(at + separator.size());
+  }
+  parts.emplace_back(line);
+  return parts;
+}
+
+// A hand check of every finished step of «Расчет»: the formula with the numbers put in, worked out
+// from the printed numbers alone, rounds to the printed value; a value stored for the history
+// rounds to the history's figure beside it.
+inline void CheckStepsByHand(const SheetLines& sheet, const common::Separators& separators) {
+  const std::string& decimal = separators.decimal;
+  for (const std::string& line : Section(sheet, "Расчет")) {
+    SCOPED_TRACE(line);
+    const std::vector<std::string> parts = SplitAt(line, " = ");
+    ASSERT_GE(parts.size(), 2u);
+    // A step that faulted ends with its cause after «: ».
+    if (parts.size() < 3 || line.find(": ") != std::string::npos) continue;
+    std::string last = parts.back();
+    std::string history;
+    constexpr std::string_view kHistory = " (в истории ";
+    if (const std::size_t note = last.find(kHistory); note != std::string::npos) {
+      history = last.substr(note + kHistory.size(), last.size() - note - kHistory.size() - 1);
+      last.erase(note);
+    }
+    const std::string printed = last.substr(0, last.find(' '));
+    if (printed == "INF" || printed == "-INF") continue;
+    const long double value = SheetExpression(printed, decimal).Value();
+    const long double unit = LastDigitUnit(printed, decimal);
+    const long double recomputed = SheetExpression(parts[parts.size() - 2], decimal).Value();
+    EXPECT_LE(std::fabs(recomputed - value), unit / 2 * (1 + 1e-9L) + std::fabs(value) * 1e-15L)
+        << "worked out: " << static_cast<double>(recomputed);
+    if (history.empty()) continue;
+    std::string ungrouped;
+    for (const std::string& piece : SplitAt(history, separators.thousands)) ungrouped += piece;
+    const long double figure = SheetExpression(ungrouped, decimal).Value();
+    EXPECT_LE(std::fabs(value - figure), LastDigitUnit(ungrouped, decimal) / 2 * (1 + 1e-9L));
+  }
+}
+
+// The names of a text: letters, then letters, digits and «_».
+inline std::vector<std::string> NamesIn(std::string_view text) {
+  std::vector<std::string> names;
+  const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  for (std::size_t i = 0; i < text.size();) {
+    const bool start =
+        letter(text[i]) &&
+        (i == 0 || !(std::isalnum(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '_'));
+    if (!start) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() &&
+           (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) {
+      ++end;
+    }
+    names.emplace_back(text.substr(i, end - i));
+    i = end;
+  }
+  return names;
+}
+
+// Every name a step's formula uses is defined above it: by an input («s — шаг хомутов = 15 см»),
+// a table value («Rbt — …», «psi = 0,75», «k1 = 2,5 …, k2 = 1,5 …», «q — масса 1 м») or an earlier
+// step.
+inline void CheckSymbolsDefined(const SheetLines& sheet) {
+  std::set<std::string> defined;
+  const auto define = [&](std::string_view line) {
+    for (std::string_view mark : {" — ", " = "}) {
+      for (std::size_t at = line.find(mark); at != std::string_view::npos;
+           at = line.find(mark, at + 1)) {
+        const std::vector<std::string> before = NamesIn(line.substr(0, at));
+        if (!before.empty()) defined.insert(before.back());
+      }
+    }
+  };
+  for (const std::string& line : Section(sheet, "Исходные данные")) define(line);
+  for (const std::string& line : Section(sheet, "Табличные значения")) define(line);
+  for (const std::string& line : Section(sheet, "Расчет")) {
+    // A step named by a name of its own defines it («qsw = …»); one named by its formula
+    // («8·Rbt·b = …») uses the names in it.
+    const std::string symbol = line.substr(0, line.find(" = "));
+    const std::vector<std::string> own = NamesIn(symbol);
+    if (own.size() == 1 && own.front() == symbol) defined.insert(symbol);
+    for (const std::string& name : NamesIn(line)) {
+      if (name == "sqrt" || name == "sin" || name == "exp" || name == "ln" || name == "max" ||
+          name == "pi") {
+        continue;
+      }
+      EXPECT_TRUE(defined.count(name)) << "«" << name << "» undefined in «" << line << "»";
+    }
+  }
+}
+
+// Each text made unclean in turn (a blank after it, read as the same number): the entry names that
+// text and no other, after the entry's line, and the sheet's result is that entry. `entry` calls
+// the function the window calls, with the texts in the order the calculation reads them.
+inline void CheckEachTextNamed(const std::vector<std::string>& clean,
+                               const std::function<SheetLines(const std::vector<std::string>&,
+                                                              common::CalculationTrace*)>& entry) {
+  for (std::size_t field = 0; field < clean.size(); ++field) {
+    std::vector<std::string> texts = clean;
+    texts[field] += " ";
+    SCOPED_TRACE("text «" + texts[field] + "»");
+    common::CalculationTrace trace;
+    const SheetLines lines = entry(texts, &trace);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1], "Внимание: «" + texts[field] + "» прочитано как " + clean[field]);
+    EXPECT_EQ(lines[2], "");
+    EXPECT_EQ(ResultSection(trace.Lines()), lines);
+  }
+}
+
 inline void CheckSheet(const SheetCase& c) {
   SCOPED_TRACE(c.name);
   for (const common::Separators* separators : {&kDot, &kComma}) {
@@ -72,6 +199,8 @@ inline void CheckSheet(const SheetCase& c) {
       EXPECT_EQ(ResultSection(sheet), SheetLines{});
     }
     for (const std::string& line : sheet) EXPECT_TRUE(Cp1251Holds(line)) << line;
+    CheckStepsByHand(sheet, *separators);
+    CheckSymbolsDefined(sheet);
     if (separators != &kComma) continue;
     for (const std::string& line : c.shown) {
       EXPECT_TRUE(std::find(sheet.begin(), sheet.end(), line) != sheet.end())

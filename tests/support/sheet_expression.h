@@ -1,0 +1,141 @@
+// A pocket calculator for the calculation sheet's numbers, written apart from the program's own
+// formulas: it reads a formula with the numbers put in, as the sheet prints it («2500·2201,832»,
+// «sqrt(5504580·(-67,7878))», «(1·10^300)·(1·10^300)»), and works it out at extended precision.
+#pragma once
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace test_support {
+
+class SheetExpression {
+ public:
+  // `decimal` is the sheet's decimal separator.
+  SheetExpression(std::string_view text, std::string_view decimal)
+      : text_(text), decimal_(decimal) {}
+
+  long double Value() {
+    const long double value = Sum();
+    Blanks();
+    if (at_ != text_.size()) Fail("unexpected");
+    return value;
+  }
+
+ private:
+  [[noreturn]] void Fail(const char* what) const {
+    throw std::invalid_argument(std::string(what) + " at " + std::to_string(at_) + " in «" +
+                                std::string(text_) + "»");
+  }
+  void Blanks() {
+    while (at_ < text_.size() && text_[at_] == ' ') ++at_;
+  }
+  bool Take(std::string_view token) {
+    Blanks();
+    if (text_.compare(at_, token.size(), token) != 0) return false;
+    at_ += token.size();
+    return true;
+  }
+
+  long double Sum() {
+    long double value = Product();
+    for (;;) {
+      if (Take("+")) {
+        value += Product();
+      } else if (Take("-")) {
+        value -= Product();
+      } else {
+        return value;
+      }
+    }
+  }
+  long double Product() {
+    long double value = Power();
+    for (;;) {
+      if (Take("·")) {
+        value *= Power();
+      } else if (Take("/")) {
+        value /= Power();
+      } else {
+        return value;
+      }
+    }
+  }
+  long double Power() {
+    const long double base = Unary();
+    if (Take("^")) return std::pow(base, Power());
+    return base;
+  }
+  long double Unary() {
+    if (Take("-")) return -Unary();
+    return Primary();
+  }
+  long double Primary() {
+    Blanks();
+    if (Take("(")) {
+      const long double value = Sum();
+      if (!Take(")")) Fail("no closing bracket");
+      return value;
+    }
+    if (Take("pi")) return 3.14159265358979323846264338327950288L;
+    for (const char* name : {"sqrt", "sin", "exp", "ln", "max"}) {
+      if (!Take(name)) continue;
+      if (!Take("(")) Fail("no bracket after a function");
+      const long double argument = Sum();
+      long double value = 0;
+      if (std::string_view(name) == "max") {
+        if (!Take(",")) Fail("max takes two");
+        const long double other = Sum();
+        value = argument > other ? argument : other;
+      } else {
+        value = std::string_view(name) == "sqrt"  ? std::sqrt(argument)
+                : std::string_view(name) == "sin" ? std::sin(argument)
+                : std::string_view(name) == "exp" ? std::exp(argument)
+                                                  : std::log(argument);
+      }
+      if (!Take(")")) Fail("no closing bracket");
+      return value;
+    }
+    return Number();
+  }
+  long double Number() {
+    std::string digits;
+    while (at_ < text_.size()) {
+      if (text_[at_] >= '0' && text_[at_] <= '9') {
+        digits += text_[at_++];
+      } else if (text_.compare(at_, decimal_.size(), decimal_) == 0 && !digits.empty() &&
+                 at_ + decimal_.size() < text_.size() && text_[at_ + decimal_.size()] >= '0' &&
+                 text_[at_ + decimal_.size()] <= '9') {
+        digits += '.';
+        at_ += decimal_.size();
+      } else {
+        break;
+      }
+    }
+    if (digits.empty()) Fail("no number");
+    long double value = 0;  // whatever the C locale's decimal point
+    std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    return value;
+  }
+
+  std::string_view text_;
+  std::string_view decimal_;
+  std::size_t at_ = 0;
+};
+
+// The unit of the last digit a printed number shows: «5504580» claims units, «67,7878» ten
+// thousandths, «1,78389·10^-597» the fifth decimal of its mantissa.
+inline long double LastDigitUnit(std::string_view number, std::string_view decimal) {
+  const std::size_t power = number.find("·10^");
+  const std::string_view mantissa = number.substr(0, power);
+  const std::size_t point = mantissa.find(decimal);
+  const int decimals =
+      point == std::string_view::npos ? 0 : int(mantissa.size() - point - decimal.size());
+  const int exponent =
+      power == std::string_view::npos ? 0 : std::stoi(std::string(number.substr(power + 5)));
+  return std::pow(10.0L, exponent - decimals);
+}
+
+}  // namespace test_support
