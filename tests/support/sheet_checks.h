@@ -100,8 +100,15 @@ inline void CheckStepsByHand(const SheetLines& sheet, const common::Separators& 
     if (history.empty()) continue;
     std::string ungrouped;
     for (const std::string& piece : SplitAt(history, separators.thousands)) ungrouped += piece;
+    // Beyond its fixed range the history writes a power of ten as «E162».
+    if (const std::size_t e = ungrouped.find('E'); e != std::string::npos) {
+      ungrouped.replace(e, 1, "·10^");
+    }
     const long double figure = SheetExpression(ungrouped, decimal).Value();
-    EXPECT_LE(std::fabs(value - figure), LastDigitUnit(ungrouped, decimal) / 2 * (1 + 1e-9L));
+    // Both round the same value: the one with fewer digits gives the tolerance (beyond its fixed
+    // range the history may print more digits than the sheet).
+    EXPECT_LE(std::fabs(value - figure),
+              std::max(LastDigitUnit(ungrouped, decimal), unit) / 2 * (1 + 1e-9L));
   }
 }
 
