@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A batch run of 100,000 rows of mixed tabs, from the table's text to the entries and the results
 // table, beside one calculation of the same row alone: what reading the cells, choosing the tab
 // and writing the outputs add to each case.

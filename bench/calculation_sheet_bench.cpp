@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation sheet beside the toolkit's own handling of the keystroke that changed an input:
 // while the sheet is shown, every keystroke in a field of the current tab recomputes the tab's
 // calculation with its trace and puts the new sheet in the window, once the event loop is free

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One calculation per tab, from the input texts to the finished history lines, beside the floor:
 // std::to_chars writing one result alone; and the same with the calculation sheet filled.
 #include <benchmark/benchmark.h>

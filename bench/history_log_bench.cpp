@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history log on screen: a result appended to a log of 100,000 lines must cost what it costs
 // in an empty log, whether or not the log is kept on disk as it changes, a 10 MB history must save
 // and load in moments, and a PDF of 10,000 lines is weighed against the text file of the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What keeping the inputs costs at the two moments it happens: gathering every input of a main
 // window into the kept text and writing it atomically (at the close), and reading that file and
 // putting the inputs back into a window (at start, before it is shown). The goal is that neither

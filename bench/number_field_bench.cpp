@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mark of a number field beside the toolkit's own handling of the keystroke that changed the
 // text: the mark is brought up to date on every change, so it must cost next to nothing beside
 // what the field itself does with a key (goal: under 1 %). Each iteration types the same keys

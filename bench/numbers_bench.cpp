@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number reader and formatter beside the standard library's own conversions of the same
 // values: the formatter's floor is std::to_chars writing the same value.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Opens each program N times (default 30) on the offscreen platform beside a bare window of the
 # same toolkit, and prints the median wall time and median peak memory of each, with the ratios to
 # the bare window: bench/startup.sh <build folder> [runs]. Processor time (user and system) is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steel schedule of a large drawing: 10,000 positions across 300 elements. After an edit of
 // one cell both tables are made again from the whole list (the goal: under 20 ms), and in the
 // window the edit goes through the undo stack into the models the views show, which make the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the benchmarks that measure widgets: an application object for the whole run.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The results are defined in the 80-bit extended format (a 64-bit significand). A compiler whose
 # long double is narrower, MSVC's for one (it is the 64-bit double there), would print other
 # digits, so it is refused here, before anything is built.

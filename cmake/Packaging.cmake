@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the two programs as desktop software and describes the Debian package CPack builds
 # from that installation: the programs, their menu entries and AppStream metadata, their icons
 # at every size of the icon theme, their manual pages in English and Russian, and the package's

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows download: a zip of one folder that runs from wherever it is unpacked, on a clean
 # 64-bit Windows 10: the two programs, the Qt DLLs they link and Qt's Windows platform plugin,
 # Qt's translations, the licence texts (the programs' own in LICENSE.txt), and «Прочтите.txt».

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-compiles for 64-bit Windows with MinGW-w64 (the POSIX thread model), so that the
 # calculation core and its tests can be built here and run under wine64.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A batch run: the cases of a CSV table, each computed by the calculation of the tab its row names
 // and written out as the entry that tab's «Считать» appends, with a results table for the
 // spreadsheet and one line on the fault stream for each row that fails.

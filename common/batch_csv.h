@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tables of cases the programs read and write in a batch run: CSV as a spreadsheet saves it.
 #pragma once
 

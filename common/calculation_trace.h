@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation sheet: how a result was found, recorded by the calculation itself while it
 // computes, on the same code path that returns the history lines, so that the sheet can never
 // disagree with the history. A calculation given no trace does none of this work.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Windows-1251 (Cyrillic) code page of the history files: every byte is one character.
 //
 // All 256 byte values map to Unicode and back, so any file read and written again keeps its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Extended-precision arithmetic that stops at the first faulting step.
 //
 // Every formula is evaluated in the x87 extended format (64-bit significand) in the order the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The warning lines a calculation adds to its history entry, so that a saved or printed history
 // tells what the window only showed while it was open.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one number reader and number formatter that every calculator uses, and the floating-point
 // errors that end a calculation.
 #pragma once

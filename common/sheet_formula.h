@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A step's formula as the calculation sheet writes it («qsw = Rsw·A/s»): read once into tokens
 // over the sheet's symbols, it gives the form with the numbers put in, its value from any values
 // of its symbols (those printed, for a hand check), and, where the arithmetic faults, the operand

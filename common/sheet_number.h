@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as the calculation sheet prints them, so that a checker with a pocket calculator gets
 // from the printed operands the printed values: positional from 10^-6 to 10^15 and a power of ten
 // outside, any magnitude of the extended type, the sheet's decimal separator, no grouping.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number formatter on arbitrary doubles, with each specifier the programs use and both
 // separator pairs a user is likely to have. For every text:
 //   - it is at least as long as the width, and the padding is only what the width asks for;

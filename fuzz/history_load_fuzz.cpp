@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history loader on arbitrary file bytes, through a real log on the offscreen platform. For
 // every file:
 //   - loading never fails or crashes (the file is far below the capacity);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number reader on arbitrary bytes. It must never crash and never throw anything but
 // EOverflow, and its value must agree with an independent reading of the same text: the C
 // library's strtold for a well-formed number, the digits scanned before the fault (as one whole

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tabs of the rebar calculator that keep a history, as a batch run reads them from a table's
 // columns. The cover and spacing tab keeps none and is not offered.
 #pragma once

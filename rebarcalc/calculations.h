@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every calculation of the rebar calculator: input texts in, one history line out.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rebar catalogue: mass per metre and bar area of the nineteen nominal diameters.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a bar's centre lies behind the concrete cover, and the centre spacing of two bars.
 #pragma once
 

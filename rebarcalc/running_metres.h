@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Running metres and mass of the bars of a mesh over an area, laps included.
 #pragma once
 

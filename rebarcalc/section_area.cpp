@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rebarcalc/section_area.h"
 
 #include "common/extended.h"

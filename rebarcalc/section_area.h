@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Total cross-section area of bars of one diameter, by count or by pitch.
 #pragma once
 

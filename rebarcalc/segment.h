@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number and mass of bars laid at a pitch along a segment.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the calculations of the rebar calculator put on the calculation sheet in common.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mass of a number of bars of one diameter and one length.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of positions as a file, and the tables as files for spreadsheets.
 //
 // A list is CSV: «;» between fields, a heading row, CR LF, Windows-1251 like the history files.

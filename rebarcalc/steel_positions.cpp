@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rebarcalc/steel_positions.h"
 
 #include <algorithm>

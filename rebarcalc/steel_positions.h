@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The positions of a drawing's steel: each a number of bars of one class, diameter and length in
 // one element, as the engineer typed them, and what they read as.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two tables of a drawing's steel, made from its list of positions: the specification of
 // every element and the steel schedule («Ведомость расхода стали»).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Redraws the reference figure of slantcalc and the icons of both programs:
 //   draw_figure <output folder>
 // writes reference_figure.jpg into the folder, and each program's icon at every size of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tabs of the inclined-section calculator as a batch run reads them from a table's columns.
 #pragma once
 

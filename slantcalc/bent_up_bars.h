@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shear taken by bent-up bars inclined to the member's axis.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every calculation of the inclined-section calculator: input texts in, history lines out.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ceilings that the design codes put on the method's results and that the method itself leaves
 // out. A result beyond one keeps its verdict; the history gains a warning line beside it.
 #pragma once

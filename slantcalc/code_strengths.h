@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Design strengths of the current code, SP 63.13330.2018, for the check made beside the method.
 // The method keeps its own table (strength_tables.h); this one is the code's, in the code's MPa.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shear taken by the concrete alone in a member without transverse reinforcement.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "slantcalc/current_code.h"
 
 #include <cmath>

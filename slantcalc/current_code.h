@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check of a result by the current code, SP 63.13330.2018, made beside the method's. The
 // method's lines stay as they are; where the code is the less favourable the entry gains one
 // warning line (when the engineer wants it), and the sheet always gains the code's section.

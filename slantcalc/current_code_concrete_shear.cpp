@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "slantcalc/current_code_concrete_shear.h"
 
 #include <cmath>

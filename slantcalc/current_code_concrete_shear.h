@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shear taken by the concrete alone by the current code (8.57, 10.3.13), checked beside the tab of
 // members without transverse reinforcement. kgf and cm.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "slantcalc/current_code_local_bearing.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Local bearing by the current code (8.80-8.82, fig. 8.9), checked beside the local bearing tab.
 // kgf and cm.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Punching by the current code (8.87-8.92), checked beside the punching tab. kgf and cm.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shear of an inclined section with stirrups by the current code (8.55-8.59, 10.3.13), checked
 // beside the stirrups tab: the section's capacity in the check mode, the area in the selection.
 // kgf and cm throughout.

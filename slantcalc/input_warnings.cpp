@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "slantcalc/input_warnings.h"
 
 #include "common/history_warnings.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The warnings that end an entry when an input went into the calculation otherwise than the
 // engineer may think: a strength taken as 0 because its class is not picked, or a text that does
 // not read cleanly.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "slantcalc/local_bearing.h"
 
 #include "common/calculation_trace.h"

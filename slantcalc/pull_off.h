@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Additional reinforcement that carries a pull-off force, as stirrups or as bent-up bars.
 #pragma once
 

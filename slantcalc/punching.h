@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Punching of a slab by a concentrated force.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shear taken by concrete and stirrups along an inclined section.
 #pragma once
 

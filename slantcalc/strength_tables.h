@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Design strengths of concrete and transverse reinforcement by class, in kgf/cm2.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts as a program does, shows its main window, lets the event loop draw it once, gives it a
 // key and quits once the key has come through: the cost of opening the program until it answers.
 // Built three times: as slantcalc and as rebarcalc start (the same steps as their main(), the kept

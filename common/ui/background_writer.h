@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes history texts to their files on a thread of its own, so that no click waits for the
 // disk. Only the latest text given for a file is written: an older one still waiting is dropped,
 // since the newer text holds everything the older one held.

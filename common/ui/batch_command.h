@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs' batch run, chosen on the command line before any window or display is needed:
 //
 //   slantcalc --batch cases.csv [--history FILE] [--csv FILE] [--sheet] [--current-code=on|off]

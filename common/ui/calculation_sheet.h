@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation sheet of a main window: «Ход расчета — <tab caption>», a window of its own that
 // shows how the current tab's result is found from the tab's current inputs, step by step, as
 // the calculation itself records it (common/calculation_trace.h).

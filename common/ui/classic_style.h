@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The look of both programs: Fusion, with the classic desktop's metrics where the windows'
 // designs depend on them.
 //

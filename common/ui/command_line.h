@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs' command line: "--fresh" starts with empty histories, "--help" prints what the
 // options do and "--version" the program's name and version, and both end the program. An option
 // the program does not know ends it with status 2 and the help on standard error, before any

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One-line construction of the controls of a window, and the classic look they are drawn in.
 //
 // Every control is created with its name (the objectName the tests and the code use), its

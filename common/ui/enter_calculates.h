@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enter in an input field of a calculator tab calculates, as on a pocket calculator: the field's
 // text needs no reach for the mouse to become a result.
 #pragma once

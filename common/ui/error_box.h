@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one error box of a program, the application title, and the guard that brings every
 // failure of a click handler into that box.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one open and one save dialog of a main window, shared by all its tabs. Each remembers the
 // full path last confirmed in it and offers it the next time it is shown.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The actions a history's context menu offers after the text box's own: «Печать…» (Ctrl+P while
 // the history has the focus), «Сохранить в PDF…» and the window's «Ход расчета…». While the
 // history has a selection the first two read «Печать выделенного…» and «Сохранить выделенное в

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The history log of a calculator tab: an editable multi-line text box whose text is a sequence
 // of lines joined by CR LF, saved to and loaded from Windows-1251 text files.
 //

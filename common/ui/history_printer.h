@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A history, or any other text box of the programs, on paper: printed through the platform's
 // print dialog, or saved as a PDF file.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Brings kept histories back into their logs without holding up the window.
 //
 // Laying a long text into a text box takes the toolkit about a second for every 8 MB, and a year

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Brings the inputs of every tab back at the next start, as a calculator keeps its last numbers:
 // the field texts, the classes picked and the modes chosen, as they were when the window closed.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the keeper of the histories (recovery_keeper.h) does with whole kept folders rather than
 // with one history: setting a previous run aside for a fresh start, and telling of the folders
 // that copies no longer running left behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A checkable action of a context menu whose state is a preference of the program: kept across
 // runs, per user, in the program's settings file (QSettings, INI format: on Linux
 // $XDG_CONFIG_HOME/<program>/<program>.ini, by default ~/.config/...; on Windows under the

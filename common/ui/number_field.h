@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An input field whose text a calculation reads as a number, and which shows how it reads it.
 //
 // The calculations never refuse a text: «12,5» goes in as 12. While the field's text does not read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/raw_text_mirror.h"
 
 #include <QTextBlock>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A copy of a text document's raw text, kept up to date change by change.
 //
 // Taking the whole text out of the document walks every fragment of it: some 65 ms for a history

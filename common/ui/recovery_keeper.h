@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the text of every history log of a main window on disk as it changes, so that closing
 // the window by a slip of the mouse, a crash or a power cut loses no history: the next start of
 // the program brings every history back.

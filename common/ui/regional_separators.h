@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's decimal and thousands separators, read from the system locale at start and again
 // whenever the system announces a change of the user's settings.
 #pragma once

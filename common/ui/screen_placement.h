@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps a window on the screen it opens on. The windows have designed positions in pixels; under a
 // large display scale, or on a small screen, a designed position can leave part of a window (and
 // its buttons) beyond the screen's edge, and the fixed-size windows cannot be made smaller.

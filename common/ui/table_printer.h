@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A table of a window on paper: printed through the platform's print dialog, or saved as a PDF.
 //
 // The table is the view's model as the view shows it: its cells' texts, alignment and bold type,

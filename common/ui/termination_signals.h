@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of the program asked for from outside while it runs: SIGTERM (a logout, a shutdown,
 // "kill"), SIGINT (Ctrl+C in its terminal) and SIGHUP (its terminal closed). By default each ends
 // the process at once and loses the history changes not yet on disk; here each ends the event

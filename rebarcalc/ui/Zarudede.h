@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window of the rebar calculator: five calculator tabs over one set of file dialogs.
 //
 // The class is spread over one source file per tab (Zarudede_<tab>.cpp), each holding that tab's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Защитный слой": where a bar's centre lies behind the minimum concrete cover, and the centre
 // spacing of two neighbouring bars. No history here: each button replaces its result box.
 #include <QScrollBar>

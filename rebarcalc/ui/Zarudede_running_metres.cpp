@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Погонные метры": the running metres and mass of the bars of a mesh over an area.
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"

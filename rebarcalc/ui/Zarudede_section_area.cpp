@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Площадь сечения": the cross-section area of bars of one diameter, by count or by pitch.
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"

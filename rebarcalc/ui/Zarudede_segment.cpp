@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Участок": the number and mass of bars laid at a pitch along a segment.
 //
 // The handler names on this tab do not follow the button names: Button7 calculates

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Единичный счет": the mass of a number of bars of one diameter and one length.
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"

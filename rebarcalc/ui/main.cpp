@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rebar calculator: one window with five calculator tabs. Closing it ends the program; the
 // histories and the inputs are kept on disk and come back at the next start ("--fresh" starts
 // with empty histories and the design's inputs).

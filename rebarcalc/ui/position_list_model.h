@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of positions of the steel schedule window as a model for a view: the six typed cells of
 // every position, each marked with its reason where it cannot be used, and the two masses the
 // position reads as. Every change is one step of the window's undo stack.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeps the steel schedule's list of positions on disk as it changes, beside the kept histories
 // and with their promise: the file follows a change within a second, on a thread of its own,
 // through a temporary file renamed over the old one; a close writes what still waits; the next

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // «Ведомость расхода стали»: the list of a drawing's positions and the two tables made from it,
 // the specification and the steel schedule, in a window of its own beside the main window.
 //

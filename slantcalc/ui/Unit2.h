@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reference window: the figure that shows how the design area for local compression is found.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window of the inclined-section calculator: six calculator tabs, each with its input
 // controls, its "Кнопки" button group and its history log, and the two file dialogs all tabs share.
 //

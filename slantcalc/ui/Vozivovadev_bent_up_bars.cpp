@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Отгибы" tab: shear taken by bent-up bars inclined to the member's axis.
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Без арматуры" tab: shear taken by the concrete of a member without transverse
 // reinforcement.
 #include "common/ui/controls.h"

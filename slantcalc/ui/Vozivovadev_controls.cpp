@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "slantcalc/ui/Vozivovadev_controls.h"
 
 #include <QWidget>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kinds of control the main window is built from, each created in one line with the type
 // size and colours the window design gives it.
 #pragma once

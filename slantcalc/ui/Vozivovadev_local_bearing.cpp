@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Смятие" tab: concrete under local compression, and the way to the reference figure.
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"

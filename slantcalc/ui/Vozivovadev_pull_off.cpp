@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Отрыв" tab: additional reinforcement that carries a pull-off force.
 #include <QLineEdit>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Продавливание" tab: punching of a slab by a concentrated force.
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "Хомуты" tab: shear taken by the concrete and the stirrups together.
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The inclined-section calculator: the main window with its six tabs and, hidden until asked for,
 // the reference window. Closing the main window ends the program; the histories and the inputs are
 // kept on disk and come back at the next start ("--fresh" starts with empty histories and the

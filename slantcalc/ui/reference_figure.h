@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures slantcalc carries inside itself: the reference figure of the local bearing tab and
 // the program icon.
 #pragma once

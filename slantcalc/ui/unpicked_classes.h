@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commonest slip of the class lists named in the error box. With no class picked a strength
 // counts as 0, and a selection then divides by it: the box would say only «Floating point division
 // by zero.», which does not tell the engineer what to mend.

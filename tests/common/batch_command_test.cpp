@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The programs started for a batch run, as a script or CI starts them: no display, exit status,
 // the history file that «Открыть» shows, and no output file half-written.
 #include <gtest/gtest.h>

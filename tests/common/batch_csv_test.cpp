@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading a table of cases as spreadsheets save it.
 #include "common/batch_csv.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation sheet of both main windows as the user drives it: opened from a history's menu
 // or by Ctrl+R (also on the cover tab, which has no history), following the tab and every change
 // of its inputs, closed with the main window, and saved as a PDF read back with poppler.

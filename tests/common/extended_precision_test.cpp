@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed digits are those of the x87 extended format. These checks run the arithmetic on
 // values the compiler cannot see, so they show what the processor does at run time with the
 // control word the C run-time left at start-up, on every platform the core is built for (on

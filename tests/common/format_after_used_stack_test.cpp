@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formatter must read only the digits it wrote itself. Found by fuzzing: the decimal exponent
 // was parsed past the end of the digits, into whatever the stack held, so a value formatted after
 // a deep call that left digit characters behind printed the wrong exponent (1.79769E3080 for the

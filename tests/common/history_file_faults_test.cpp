@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Broken files and failing disks against the history log: whatever happens, the log keeps its
 // text and no file that was there is damaged or left half-written.
 #include <gtest/gtest.h>

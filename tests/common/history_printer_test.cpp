@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Histories on paper and in PDF files, read back with the poppler tools: what the pages say, how
 // the lines run over the pages, and what a failed, cancelled or long write leaves behind.
 #include "common/ui/history_printer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The inputs of both main windows kept at the close and brought back at the next start: field
 // texts as typed, classes, modes; not with a fresh start, and never a result box.
 #include "common/ui/inputs_keeper.h"

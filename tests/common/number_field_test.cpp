@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mark of a number field on its own: the note for each kind of text, and texts no user would
 // type but a paste can bring (any length, control characters, broken UTF-16 or UTF-8).
 #include "common/ui/number_field.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mirrored text of a history log stays the document's own through every kind of change: a
 // fixed pseudo-random run of appends, typing, pasting, deleting, undo and redo, clearing and
 // loading, checked after each step.

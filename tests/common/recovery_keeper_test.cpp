@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The histories kept on disk: a close, a crash, a kill during a write, a termination signal, two
 // copies, broken recovery files, leftovers of interrupted writes and a folder that cannot be
 // written. Every test has a recovery folder of its own (a program name of its own, and on Linux a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Both main windows under the keeper: every history log has a file of its own, named after it,
 // and every one comes back at the next start.
 #include <gtest/gtest.h>

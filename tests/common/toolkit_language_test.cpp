@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The toolkit's own texts follow the user's language, as the system's messages do: the file
 // dialogs, the history boxes' context menu and the reasons of file errors are all Russian on a
 // Russian desktop and all English under the C locale. CTest runs this program once under each and

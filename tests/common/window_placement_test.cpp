@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows lie wholly on the screen they open on. CTest runs this program on an offscreen
 // screen of 1600 x 1200 pixels, with a second one of 1280 x 1024 to its right, twice: at a display
 // scale of 2, where the windows see 800 x 600 and the designed positions no longer fit, and at 1,

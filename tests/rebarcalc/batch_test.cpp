@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rebar calculator's tabs in a batch run: each row's entry is the one the tab's button
 // appends for the same texts and options (the window tests' examples); an empty cell stands for
 // the text the field starts with.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window of the rebar calculator as the user drives it: the start state, one calculation
 // per tab through its button, the history buttons of every tab (their binding to the right log),
 // clipboard and dialogs, failing clicks, and the keyboard order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input fields of the rebar calculator show how the calculations read their texts; the
 // calculations and their lines are the same as ever, and the result boxes are never marked.
 #include <gtest/gtest.h>

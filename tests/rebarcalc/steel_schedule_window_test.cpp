@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The steel schedule window as the user drives it: opened from the main window, positions added
 // from the single-count tab, edited with undo, copied and pasted, the tables following, the list
 // saved, opened and kept on disk, the tables on paper.

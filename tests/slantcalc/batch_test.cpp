@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The inclined-section calculator's tabs in a batch run: each row's entry is the one the tab's
 // «Считать» appends for the same texts and options (the window tests' worked examples).
 #include "slantcalc/batch.h"

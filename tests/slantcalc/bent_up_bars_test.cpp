@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "slantcalc/bent_up_bars.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // «Сверять с СП 63.13330.2018»: a checkable entry of every history's context menu, on at first,
 // kept across runs in the program's settings file; off, an entry has the method's lines alone,
 // while the calculation sheet shows the code's check either way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The current code's check beside the concrete shear, punching and local bearing tabs, and its
 // strength table.
 #include "slantcalc/current_code.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window of the inclined-section calculator as the user drives it: start state, one
 // calculation per tab through its button, the mode switches, failing clicks, the shared file
 // dialogs, and the reference window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of clicks across every tab of both main windows, as a long working session would make
 // them: calculations that succeed and that fault, Clear, Save and Open through the shared dialogs
 // (confirmed, cancelled, and pointed at paths that cannot work), copy and paste. The inputs come

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A batch run over a table given as text, with what it wrote gathered for comparison.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the calculation tests of both programs share: the separator pairs of the worked examples,
 // a row type for tables of results, and a way to name the error a calculation ended with.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a test binary under a C locale whose decimal point is a comma. The calculations must print
 // the same lines as under the "C" locale: Qt sets the process locale from the user's environment.
 #include <clocale>

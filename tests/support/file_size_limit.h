@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A full disk for a test on Linux: past this process's file-size limit a write fails half-way
 // (or the process ends by SIGXFSZ, unless it ignores the signal as the programs do).
 #pragma once

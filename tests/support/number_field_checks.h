@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the window tests of both programs check on each field that a calculation reads as a
 // number: the mark follows every change of the text, and the keypad's decimal key types the full
 // stop. The keys go to the field as the user's would; an editable list hands them to its edit.

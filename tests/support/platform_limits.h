@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a platform may not give a widget test: under wine, Qt's offscreen windows never become the
 // active window and, once shown, never hide again; and the test machine has none of the Windows
 // faces the windows are designed in. A test of keyboard focus, of a dialog or menu it must close,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of a calculation's sheet that hold for every calculation: the sheet's result is what the
 // calculation returned (or its fault is the one the caller gets), under both separator pairs, and
 // every line can be saved in Windows-1251.

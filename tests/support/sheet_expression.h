@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pocket calculator for the calculation sheet's numbers, written apart from the program's own
 // formulas: it reads a formula with the numbers put in, as the sheet prints it («2500·2201,832»,
 // «sqrt(5504580·(-67,7878))», «(1·10^300)·(1·10^300)»), and works it out at extended precision.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of every test program: GoogleTest's own, except for a run in which a test skipped and
 // none failed. It ends with kSkipped, which CTest shows as a skipped test (SKIP_RETURN_CODE)
 // instead of a passed one. A failure, a crash or a leak report keeps its own exit code, so a skip

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the widget tests need: one application object for the whole test program, drawn in the
 // programs' own classic look; a fresh temporary folder per test; files read and written as raw
 // bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks of what the user sees that hold for every control of a main window: measured with the
 // style the window is drawn in, or read from what it paints.
 #pragma once
