@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/inputs_keeper.h"
 
+#include <utility>
+
 #include <QComboBox>
 #include <QFile>
 #include <QGuiApplication>
@@ -25,7 +27,9 @@ bool Named(const QObject& control, QLatin1String prefix) {
 
 }  // namespace
 
-InputsKeeper::InputsKeeper(QWidget* window, const QString& folder, bool restore) : window_(window) {
+InputsKeeper::InputsKeeper(QWidget* window, const QString& folder, bool restore,
+                           std::function<bool()> mayWrite)
+    : window_(window), mayWrite_(std::move(mayWrite)) {
   if (folder.isEmpty()) return;
   path_ = folder + u'/' + FileName();
   if (restore) {
@@ -44,7 +48,7 @@ InputsKeeper::~InputsKeeper() {
 }
 
 void InputsKeeper::WriteNow() const {
-  if (path_.isEmpty()) return;
+  if (path_.isEmpty() || (mayWrite_ && !mayWrite_())) return;
   const QByteArray inputs = InputsOf(*window_);
   try {
     WriteFileAtomically(path_, [&inputs](QIODevice& file) {

@@ -13,6 +13,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -23,7 +24,9 @@ class InputsKeeper : public QObject {
   // Keeps the inputs of `window` in `folder` (none where the folder is empty). With `restore` the
   // inputs kept there come back now, before the window is shown; a control the file does not
   // name, or names with a value it cannot take (an item not in the list), stays as it is.
-  InputsKeeper(QWidget* window, const QString& folder, bool restore);
+  // `mayWrite`, where given, is asked before each write (RecoveryKeeper::MayWrite).
+  InputsKeeper(QWidget* window, const QString& folder, bool restore,
+               std::function<bool()> mayWrite = {});
   // Writes the inputs; a failure is shown in the error box.
   ~InputsKeeper() override;
 
@@ -40,6 +43,7 @@ class InputsKeeper : public QObject {
  private:
   QWidget* window_;
   QString path_;
+  std::function<bool()> mayWrite_;
 };
 
 }  // namespace common

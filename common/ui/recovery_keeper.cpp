@@ -230,20 +230,25 @@ void RecoveryKeeper::WriteDue() {
 
 // The write falls due a second after the first change not yet written, and further changes do not
 // put it off: while the user types on, the file still follows once a second.
+void RecoveryKeeper::Schedule(Kept& kept) {
+  if (kept.due) return;
+  kept.due = clock_() + kWriteDelay;
+  kept.delay->start(kWriteDelay);
+}
+
 void RecoveryKeeper::Changed(Kept& kept) {
-  const auto schedule = [this](Kept& log) {
-    if (log.due) return;
-    log.due = clock_() + kWriteDelay;
-    log.delay->start(kWriteDelay);
-  };
+  if (MayWrite()) Schedule(kept);
+}
+
+bool RecoveryKeeper::MayWrite() {
   if (writeAllOnFirstChange_) {
     writeAllOnFirstChange_ = false;
     keepingStopped_ = !SetAsidePreviousRun();
     if (!keepingStopped_) {
-      for (const auto& other : kept_) schedule(*other);
+      for (const auto& other : kept_) Schedule(*other);
     }
   }
-  if (!keepingStopped_) schedule(kept);
+  return !keepingStopped_;
 }
 
 // A coarse timer may fire a little early, and a test's clock goes its own way: a write not yet due

@@ -86,6 +86,12 @@ class RecoveryKeeper : public QObject {
   // Writes every change not yet written at once and waits for it, a few seconds at most.
   void WriteNow();
 
+  // Whether a file may be written into the folder now. Every writer of the folder asks first, the
+  // other kept files (the inputs, the steel list) too: after a fresh start the first write sets
+  // the whole previous run aside before anything of it is written over, and every history is
+  // kept from the fresh start from then on. False where that failed: nothing is written this run.
+  bool MayWrite();
+
   // The time the writes are scheduled by.
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
   // Tests: `clock` in place of the steady clock for the keepers made from now on; empty gives the
@@ -114,6 +120,7 @@ class RecoveryKeeper : public QObject {
   // From now on every change of the log is written.
   void Follow(Kept& kept);
   void Restored(HistoryLog& log, const FileError* failure);
+  void Schedule(Kept& kept);
   void Changed(Kept& kept);
   void WriteIfDue(Kept& kept);
   bool SetAsidePreviousRun();

@@ -24,12 +24,14 @@ int main(int argc, char* argv[]) {
       common::ReadCommandLine(common::Application::arguments(), QStringLiteral("rebarcalc"));
 
   rebarcalc::TForm1 Form1;
-  const common::RecoveryKeeper keeper(&Form1, QStringLiteral("rebarcalc"), commandLine.histories);
+  common::RecoveryKeeper keeper(&Form1, QStringLiteral("rebarcalc"), commandLine.histories);
   // The inputs of the last close, beside the histories; a fresh start begins from the design's.
-  const common::InputsKeeper inputs(
-      &Form1, keeper.Folder(), commandLine.histories == common::RecoveryKeeper::Start::Restore);
+  const auto mayWrite = [&keeper] { return keeper.MayWrite(); };
+  const common::InputsKeeper inputs(&Form1, keeper.Folder(),
+                                    commandLine.histories == common::RecoveryKeeper::Start::Restore,
+                                    mayWrite);
   if (!keeper.Folder().isEmpty())
-    Form1.SteelSchedule->KeepIn(keeper.Folder(), commandLine.histories);
+    Form1.SteelSchedule->KeepIn(keeper.Folder(), commandLine.histories, mayWrite);
   // The window opens in the middle of the screen.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame(QPoint(), Form1.size());

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <chrono>
+#include <utility>
 
 #include "common/ui/background_writer.h"
 #include "common/ui/error_box.h"
@@ -32,8 +33,9 @@ QString SteelListKeeper::FileIn(const QString& folder) {
 }
 
 SteelListKeeper::SteelListKeeper(PositionListModel* list, const QString& folder,
-                                 common::RecoveryKeeper::Start start)
-    : list_(list), path_(FileIn(folder)) {
+                                 common::RecoveryKeeper::Start start,
+                                 std::function<bool()> mayWrite)
+    : list_(list), path_(FileIn(folder)), mayWrite_(std::move(mayWrite)) {
   writer_ = std::make_unique<common::BackgroundWriter>(
       [this](const std::string& message) { Failed(message); });
   RemoveLeftoverTemporaries();
@@ -44,6 +46,7 @@ SteelListKeeper::SteelListKeeper(PositionListModel* list, const QString& folder,
   // The delay is not restarted by further changes: while the user edits on, the file still
   // follows once a second.
   connect(list_, &PositionListModel::Changed, this, [this] {
+    if (mayWrite_ && !mayWrite_()) return;
     if (!delay_.isActive()) delay_.start();
   });
   if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -30,8 +31,10 @@ class SteelListKeeper : public QObject {
   // Keeps `list` in `folder` (the folder the histories of this copy are kept in). Restore: the
   // list takes the kept one. Fresh: the list starts empty and the kept file stays as it is until
   // the first change.
+  // `mayWrite`, where given, is asked at each change before a write is due
+  // (RecoveryKeeper::MayWrite).
   SteelListKeeper(PositionListModel* list, const QString& folder,
-                  common::RecoveryKeeper::Start start);
+                  common::RecoveryKeeper::Start start, std::function<bool()> mayWrite = {});
   // Writes what still waits, a few seconds at most; a failure is shown in the error box.
   ~SteelListKeeper() override;
 
@@ -49,6 +52,7 @@ class SteelListKeeper : public QObject {
   PositionListModel* list_;
   QString path_;
   QTimer delay_;
+  std::function<bool()> mayWrite_;
   std::unique_ptr<common::BackgroundWriter> writer_;
   std::mutex failureMutex_;
   std::string failure_;  // the first failure not yet shown

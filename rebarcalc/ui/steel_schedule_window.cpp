@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "common/ui/controls.h"
 #include "common/ui/error_box.h"
@@ -277,8 +278,9 @@ void SteelScheduleWindow::Bring(bool activate) {
   if (activate) activateWindow();
 }
 
-void SteelScheduleWindow::KeepIn(const QString& folder, common::RecoveryKeeper::Start start) {
-  keeper_ = std::make_unique<SteelListKeeper>(List, folder, start);
+void SteelScheduleWindow::KeepIn(const QString& folder, common::RecoveryKeeper::Start start,
+                                 std::function<bool()> mayWrite) {
+  keeper_ = std::make_unique<SteelListKeeper>(List, folder, start, std::move(mayWrite));
   Undo->clear();  // the list brought back is no edit to undo
 }
 

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QUndoStack>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -43,7 +44,8 @@ class SteelScheduleWindow : public QWidget {
   void AddBars(const std::string& diameter, const std::string& length, const std::string& count);
 
   // Keeps the list in `folder` from now on; with Restore it first takes the kept list.
-  void KeepIn(const QString& folder, common::RecoveryKeeper::Start start);
+  void KeepIn(const QString& folder, common::RecoveryKeeper::Start start,
+              std::function<bool()> mayWrite = {});
   SteelListKeeper* Keeper() const { return keeper_.get(); }
 
   PositionListModel* List;

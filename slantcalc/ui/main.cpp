@@ -26,10 +26,12 @@ int main(int argc, char* argv[]) {
   const common::CommandLine commandLine =
       common::ReadCommandLine(common::Application::arguments(), QStringLiteral("slantcalc"));
   slantcalc::TForm1 Form1;
-  const common::RecoveryKeeper keeper(&Form1, QStringLiteral("slantcalc"), commandLine.histories);
+  common::RecoveryKeeper keeper(&Form1, QStringLiteral("slantcalc"), commandLine.histories);
   // The inputs of the last close, beside the histories; a fresh start begins from the design's.
-  const common::InputsKeeper inputs(
-      &Form1, keeper.Folder(), commandLine.histories == common::RecoveryKeeper::Start::Restore);
+  const auto mayWrite = [&keeper] { return keeper.MayWrite(); };
+  const common::InputsKeeper inputs(&Form1, keeper.Folder(),
+                                    commandLine.histories == common::RecoveryKeeper::Start::Restore,
+                                    mayWrite);
   common::ShowOnScreen(Form1);
   return common::Application::exec();
 }

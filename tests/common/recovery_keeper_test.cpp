@@ -42,6 +42,7 @@
 #include "common/ui/error_box.h"
 #include "common/ui/file_dialogs.h"
 #include "common/ui/history_log.h"
+#include "common/ui/inputs_keeper.h"
 #ifndef _WIN32
 #include <signal.h>
 
@@ -693,6 +694,27 @@ TEST_F(RecoveryKeeperTest, AFreshStartSetsThePreviousRunAsideWholeAtTheFirstChan
   EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), "\r\n" + kResultBytes + "\r\n\r\n");
   EXPECT_EQ(ReadBytes(Kept("Memo2.txt")), "\r\n" + kResultBytes + "\r\n\r\n");
   EXPECT_EQ(ReadBytes(Kept("Memo3.txt")), "\r\n");
+  EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+}
+
+// A fresh start where no history changes: the inputs written at the close are the first write,
+// and the previous run, its inputs included, is set aside whole before it.
+TEST_F(RecoveryKeeperTest, AFreshStartSetsThePreviousRunAsideBeforeTheInputsAreWritten) {
+  Prepare(QStringLiteral("Memo1.txt"), "one\r\n");
+  Prepare(QStringLiteral("inputs.txt"), "Edit1=12\n");
+  {
+    Window window;
+    RecoveryKeeper keeper(&window.widget, program_, Start::Fresh);
+    const common::InputsKeeper inputs(&window.widget, keeper.Folder(), false,
+                                      [&keeper] { return keeper.MayWrite(); });
+  }
+  const QStringList folders = QDir(folder_).entryList({"before-fresh-*"}, QDir::Dirs);
+  ASSERT_EQ(folders.size(), 1) << folders.join(u' ').toStdString();
+  const QString aside = folder_ + u'/' + folders[0];
+  EXPECT_EQ(ReadBytes(aside + "/Memo1.txt"), "one\r\n");
+  EXPECT_EQ(ReadBytes(aside + "/inputs.txt"), "Edit1=12\n");
+  EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), "\r\n") << "kept from the fresh start";
+  EXPECT_TRUE(QFileInfo::exists(Kept("inputs.txt")));
   EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
