@@ -8,8 +8,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTextCursor>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <ctime>

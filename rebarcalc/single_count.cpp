@@ -19,7 +19,6 @@ double AllBarsMass(double oneBar, Ext count) {
   return common::Store(Ext(oneBar) * count);
 }
 
-
 std::vector<std::string> SingleCountEntry(std::string_view diameter, std::string_view length,
                                           std::string_view count,
                                           const common::Separators& separators,

@@ -24,7 +24,6 @@ inline constexpr std::array<std::string_view, 6> kConcreteClassItems{"15", "20",
                                                                      "30", "35", "40"};
 inline constexpr std::array<std::string_view, 3> kRebarClassItems{"240", "300", "400"};
 
-
 // What the user is told when a calculation needs a class that is not picked.
 inline constexpr char kNoConcreteClass[] = "Не выбран класс бетона";
 inline constexpr char kNoRebarClass[] = "Не выбран класс арматуры";
