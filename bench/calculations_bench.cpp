@@ -70,6 +70,9 @@ CALCULATION_BENCHMARKS(RunningMetres, [](CalculationTrace* trace) {
 CALCULATION_BENCHMARKS(BarCentreOffset, [](CalculationTrace* trace) {
   return rebarcalc::BarCentreOffset("12", 10, kRussian, trace);
 });
+CALCULATION_BENCHMARKS(BarCentreSpacing, [](CalculationTrace* trace) {
+  return rebarcalc::BarCentreSpacing("12", "16", 25, kRussian, trace);
+});
 CALCULATION_BENCHMARKS(SectionArea, [](CalculationTrace* trace) {
   return rebarcalc::SectionArea(rebarcalc::AreaMode::ByCount, "5", "12", kRussian, trace);
 });
