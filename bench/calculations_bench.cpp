@@ -67,11 +67,15 @@ CALCULATION_BENCHMARKS(SegmentCount, [](CalculationTrace* trace) {
 CALCULATION_BENCHMARKS(RunningMetres, [](CalculationTrace* trace) {
   return rebarcalc::RunningMetres("6000", "5", "200", "12", "35", 1, kRussian, trace);
 });
+// The picked rows with their captions as the cover tab shows them, blanks and all.
+const rebarcalc::PickedRow kThinBeams{
+    "Балки, стенки, ребра плит           <100 (мм)                       10", 10};
+const rebarcalc::PickedRow kBottomPlacement{"Нижнее расположение - 25 мм", 25};
 CALCULATION_BENCHMARKS(BarCentreOffset, [](CalculationTrace* trace) {
-  return rebarcalc::BarCentreOffset("12", 10, kRussian, trace);
+  return rebarcalc::BarCentreOffset("12", kThinBeams, kRussian, trace);
 });
 CALCULATION_BENCHMARKS(BarCentreSpacing, [](CalculationTrace* trace) {
-  return rebarcalc::BarCentreSpacing("12", "16", 25, kRussian, trace);
+  return rebarcalc::BarCentreSpacing("12", "16", kBottomPlacement, kRussian, trace);
 });
 CALCULATION_BENCHMARKS(SectionArea, [](CalculationTrace* trace) {
   return rebarcalc::SectionArea(rebarcalc::AreaMode::ByCount, "5", "12", kRussian, trace);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rebarcalc/cover_spacing.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "common/extended.h"
 #include "rebarcalc/sheet.h"
@@ -13,6 +15,76 @@ using common::Ext;
 namespace {
 
 constexpr char kClearDistanceRule[] = "По СП 63.13330.2018 (10.3.5) расстояние в свету ";
+
+// One of the tab's tables: how the sheet names its row and the millimetres the row stands for,
+// and what the calculation asks for while no row is picked.
+struct Table {
+  const char* choice;
+  const char* none;
+  const char* symbol;
+  const char* meaning;
+  const char* ask;
+};
+
+constexpr Table kElementKinds{"Вид элемента", "не выбран", "cmin",
+                              "минимальная толщина защитного слоя по виду элемента",
+                              "Выберите вид элемента"};
+constexpr Table kPlacements{"Расположение стержней", "не выбрано", "s",
+                            "расстояние между стержнями в свету по расположению",
+                            "Выберите расположение стержней"};
+
+// A diameter field of the tab.
+struct Field {
+  const char* symbol;
+  const char* meaning;
+  std::string_view text;
+};
+
+// The picked row on the sheet: «Вид элемента: Балки, стенки, ребра плит <100 (мм) 10», with the
+// runs of blanks that line the tab's columns up closed to one, and its millimetres as the table's
+// symbol; or that no row is picked.
+void AddPickedRow(common::CalculationTrace& trace, const Table& table,
+                  const std::optional<PickedRow>& row) {
+  if (!row) {
+    trace.AddInput({table.choice, ": ", table.none});
+    return;
+  }
+  std::string caption;
+  for (const char c : row->caption) {
+    if (c != ' ' || (!caption.empty() && caption.back() != ' ')) caption += c;
+  }
+  trace.AddInput({table.choice, ": ", caption});
+  trace.AddInput({table.symbol, " — ", table.meaning, " = ", row->millimetres, " мм"});
+  trace.Define(table.symbol, row->millimetres);
+}
+
+// The inputs of a calculation of the tab: the row of `table` and the diameters, in order; with a
+// trace they go on the sheet. Without its row the calculation cannot go on. The sheet lists the
+// diameters all the same, and the missing row stops the calculation before any fault of theirs,
+// as the tab has always asked for the row first.
+template <std::size_t N>
+std::array<double, N> ReadInputs(common::CalculationTrace* trace, const Table& table,
+                                 const std::optional<PickedRow>& row, const Field (&fields)[N]) {
+  if (trace) AddPickedRow(*trace, table, row);
+  if (!row) {
+    if (trace) {
+      for (const Field& field : fields) {
+        try {
+          trace->ReadInput(field.symbol, field.meaning, "мм", field.text);
+        } catch (const common::EOverflow&) {
+          // The field's line says so; the row is what the user is asked for.
+        }
+      }
+    }
+    throw common::InputError(table.ask);
+  }
+  std::array<double, N> values{};
+  for (std::size_t i = 0; i < N; ++i) {
+    values[i] =
+        common::ReadInput(trace, fields[i].symbol, fields[i].meaning, "мм", fields[i].text).value;
+  }
+  return values;
+}
 
 // Millimetres as the spacing check prints them: whole ones bare, halves with one decimal.
 std::string Millimetres(double value, const common::Separators& separators) {
@@ -44,16 +116,12 @@ std::string BelowMinimumText(const SpacingMinimum& minimum, const common::Separa
 
 // The cover is the larger of the table's minimum and the bar diameter; the centre lies half a
 // diameter further in.
-std::string BarCentreOffset(std::string_view diameter, double minCover,
+std::string BarCentreOffset(std::string_view diameter, const std::optional<PickedRow>& elementKind,
                             const common::Separators& separators, common::CalculationTrace* trace) {
   return common::Traced(trace, [&] {
-    if (trace) {
-      StartSheet(*trace, "Защитный слой — привязка центра", separators);
-      trace->AddInput(
-          {"cmin — минимальная толщина защитного слоя по виду элемента = ", minCover, " мм"});
-      trace->Define("cmin", minCover);
-    }
-    const double d = common::ReadInput(trace, "d", "диаметр", "мм", diameter).value;
+    if (trace) StartSheet(*trace, "Защитный слой — привязка центра", separators);
+    const auto [d] = ReadInputs(trace, kElementKinds, elementKind, {{"d", "диаметр", diameter}});
+    const double minCover = elementKind->millimetres;
     const Ext cover = common::Step(trace, "c = max(d, cmin)", "мм",
                                    [&] { return Ext(d > minCover ? d : minCover); });
     const double offset =
@@ -66,17 +134,17 @@ std::string BarCentreOffset(std::string_view diameter, double minCover,
 
 // Centre to centre: two half diameters and the clear distance of the placement.
 std::string BarCentreSpacing(std::string_view diameter1, std::string_view diameter2,
-                             double clearDistance, const common::Separators& separators,
+                             const std::optional<PickedRow>& placement,
+                             const common::Separators& separators,
                              common::CalculationTrace* trace) {
   return common::Traced(trace, [&] {
-    if (trace) {
-      StartSheet(*trace, "Защитный слой — привязка центров", separators);
-      trace->AddInput(
-          {"s — расстояние между стержнями в свету по расположению = ", clearDistance, " мм"});
-      trace->Define("s", clearDistance);
-    }
-    const Ext d1 = common::ReadInput(trace, "d1", "диаметр стержня №1", "мм", diameter1).value;
-    const Ext d2 = common::ReadInput(trace, "d2", "диаметр стержня №2", "мм", diameter2).value;
+    if (trace) StartSheet(*trace, "Защитный слой — привязка центров", separators);
+    const auto [first, second] = ReadInputs(
+        trace, kPlacements, placement,
+        {{"d1", "диаметр стержня №1", diameter1}, {"d2", "диаметр стержня №2", diameter2}});
+    const double clearDistance = placement->millimetres;
+    const Ext d1 = first;
+    const Ext d2 = second;
     const Ext halves = common::Step(trace, "d1/2 + d2/2", "мм", [&] { return d1 / 2 + d2 / 2; });
     const double spacing = common::StoredStep(trace, "e = d1/2 + d2/2 + s", "мм", 0,
                                               [&] { return halves + clearDistance; });

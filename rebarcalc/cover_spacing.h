@@ -2,6 +2,7 @@
 // Where a bar's centre lies behind the concrete cover, and the centre spacing of two bars.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,11 +11,21 @@
 
 namespace rebarcalc {
 
-std::string BarCentreOffset(std::string_view diameter, double minCover,
+// The row picked in one of the tab's tables: its caption as the tab shows it and the millimetres
+// it stands for (an element kind's least cover, a placement's least clear distance).
+struct PickedRow {
+  std::string_view caption;
+  double millimetres;
+};
+
+// Without an element kind (none picked) the calculation stops with common::InputError «Выберите
+// вид элемента», whatever the diameter; its sheet still lists the inputs above the stop.
+std::string BarCentreOffset(std::string_view diameter, const std::optional<PickedRow>& elementKind,
                             const common::Separators& separators = common::RegionalSeparators(),
                             common::CalculationTrace* trace = nullptr);
+// Likewise without a placement: «Выберите расположение стержней».
 std::string BarCentreSpacing(std::string_view diameter1, std::string_view diameter2,
-                             double clearDistance,
+                             const std::optional<PickedRow>& placement,
                              const common::Separators& separators = common::RegionalSeparators(),
                              common::CalculationTrace* trace = nullptr);
 

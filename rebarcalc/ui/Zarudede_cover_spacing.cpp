@@ -3,6 +3,7 @@
 // spacing of two neighbouring bars. No history here: each button replaces its result box.
 #include <QScrollBar>
 #include <QStyle>
+#include <optional>
 #include <span>
 
 #include "common/numbers.h"
@@ -94,12 +95,12 @@ void CreateChoices(TForm1* form, QWidget* parent, std::span<const ChoiceRow> row
   }
 }
 
-// The value of the selected row; InputError with `ask` while no row is selected.
-double SelectedValue(const TForm1* form, std::span<const ChoiceRow> rows, const char* ask) {
+// The row selected in a group, none while no row is.
+std::optional<PickedRow> Picked(const TForm1* form, std::span<const ChoiceRow> rows) {
   for (const ChoiceRow& row : rows) {
-    if ((form->*row.control)->isChecked()) return row.millimetres;
+    if ((form->*row.control)->isChecked()) return PickedRow{row.caption, row.millimetres};
   }
-  throw common::InputError(ask);
+  return std::nullopt;
 }
 
 // The result boxes as designed, each right beside its button or the group's edge.
@@ -204,23 +205,13 @@ void TForm1::CreateCoverRows() {
 }
 
 std::string TForm1::CalculateCentreOffset(common::CalculationTrace* trace) const {
-  const double minCover = common::Traced(
-      trace, [this] { return SelectedValue(this, kCoverRows, "Выберите вид элемента"); });
-  return BarCentreOffset(common::TextOf(Edit12), minCover, common::RegionalSeparators(), trace);
+  return BarCentreOffset(common::TextOf(Edit12), Picked(this, kCoverRows),
+                         common::RegionalSeparators(), trace);
 }
-
-namespace {
-
-double ClearDistance(const TForm1* form) {
-  return SelectedValue(form, kPlacementRows, "Выберите расположение стержней");
-}
-
-}  // namespace
 
 std::string TForm1::CalculateCentreSpacing(common::CalculationTrace* trace) const {
-  const double clearDistance = common::Traced(trace, [this] { return ClearDistance(this); });
-  return BarCentreSpacing(common::TextOf(Edit13), common::TextOf(Edit14), clearDistance,
-                          common::RegionalSeparators(), trace);
+  return BarCentreSpacing(common::TextOf(Edit13), common::TextOf(Edit14),
+                          Picked(this, kPlacementRows), common::RegionalSeparators(), trace);
 }
 
 void TForm1::Button13Click() {
@@ -230,9 +221,10 @@ void TForm1::Button13Click() {
 // No history to carry a warning: a spacing below the codes' least clear distance marks the box.
 void TForm1::Button14Click() {
   ShowResult(Memo5, kMemo5Geometry, CalculateCentreSpacing());
-  common::MarkResult(*Memo5,
-                     QString::fromStdString(CentreSpacingBelowMinimum(
-                         common::TextOf(Edit13), common::TextOf(Edit14), ClearDistance(this))));
+  // The calculation has stopped unless a placement is picked.
+  common::MarkResult(*Memo5, QString::fromStdString(CentreSpacingBelowMinimum(
+                                 common::TextOf(Edit13), common::TextOf(Edit14),
+                                 Picked(this, kPlacementRows)->millimetres)));
 }
 
 }  // namespace rebarcalc

@@ -203,17 +203,39 @@ TEST_F(CalculationSheetTest, CtrlROpensTheSheetOnTheCoverTabWhichHasNoHistory) {
   EXPECT_EQ(sheet.windowTitle(), "Ход расчета — Защитный слой");
   EXPECT_EQ(form.Edit12->text(), "12") << "the key typed nothing";
 
-  // Both calculations of the tab, each waiting for its choice.
-  EXPECT_TRUE(
-      SheetText(sheet).startsWith("Расчет прерван: Выберите вид элемента.\n\n"
-                                  "Расчет прерван: Выберите расположение стержней."))
-      << SheetText(sheet).toStdString();
+  // Both calculations of the tab, each waiting for its choice below its heading and inputs.
+  EXPECT_EQ(SheetText(sheet),
+            "Защитный слой — привязка центра\n"
+            "Единицы мм, м, кг; масса и площадь стержня по сортаменту программы\n"
+            "\n"
+            "Исходные данные\n"
+            "Вид элемента: не выбран\n"
+            "d — диаметр = 12 мм\n"
+            "\n"
+            "Расчет прерван: Выберите вид элемента.\n"
+            "\n"
+            "Защитный слой — привязка центров\n"
+            "Единицы мм, м, кг; масса и площадь стержня по сортаменту программы\n"
+            "\n"
+            "Исходные данные\n"
+            "Расположение стержней: не выбрано\n"
+            "d1 — диаметр стержня №1 = 12 мм\n"
+            "d2 — диаметр стержня №2 = 12 мм\n"
+            "\n"
+            "Расчет прерван: Выберите расположение стержней.");
   form.RadioButton5->click();
   EXPECT_TRUE(SheetText(sheet).contains("\nРезультат\n 18\n")) << SheetText(sheet).toStdString();
+  EXPECT_TRUE(
+      SheetText(sheet).contains("\nВид элемента: Балки, стенки, ребра плит <100 (мм) 10\n"
+                                "cmin — минимальная толщина защитного слоя по виду "
+                                "элемента = 10 мм\n"))
+      << SheetText(sheet).toStdString();
   EXPECT_FALSE(SheetText(sheet).contains("Выберите вид элемента"));
   EXPECT_TRUE(SheetText(sheet).contains("Выберите расположение стержней"));
   form.RadioButton18->click();
   EXPECT_FALSE(SheetText(sheet).contains("Выберите расположение стержней"));
+  EXPECT_TRUE(SheetText(sheet).contains("\nРасположение стержней: Нижнее расположение - 25 мм\n"))
+      << SheetText(sheet).toStdString();
   EXPECT_EQ(form.Memo4->text(), "") << "the sheet shows no result in the tab";
 
   // From a history, which takes keys of its own.
