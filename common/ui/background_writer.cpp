@@ -1,14 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/background_writer.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <exception>
 #include <map>
 #include <mutex>
+#include <thread>
 
 #include "common/ui/history_log.h"
 
 namespace common {
+namespace {
+
+// Windows refuses to replace a file that another program holds open for a moment (a virus
+// scanner, an editor or a backup looking at it): a write there is tried again, a little later
+// each time, before it counts as failed.
+#ifdef _WIN32
+constexpr int kAttempts = 4;
+#else
+constexpr int kAttempts = 1;
+#endif
+constexpr std::chrono::milliseconds kPauseBeforeAgain(100);
+
+// The error box message of the write's last attempt, or nothing when it succeeded.
+std::string SaveTrying(const QString& rawText, const QString& path) {
+  for (int attempt = 1;; ++attempt) {
+    try {
+      SaveRawText(rawText, path);
+      return {};
+    } catch (const std::exception& error) {
+      if (attempt == kAttempts) return error.what();
+    }
+    std::this_thread::sleep_for(kPauseBeforeAgain * attempt);
+  }
+}
+
+}  // namespace
 
 struct BackgroundWriter::State {
   std::mutex mutex;
@@ -29,12 +57,7 @@ struct BackgroundWriter::State {
       writing = true;
       lock.unlock();
       if (beforeWrite) beforeWrite(next.key(), next.mapped());
-      std::string failure;
-      try {
-        SaveRawText(next.mapped(), next.key());
-      } catch (const std::exception& error) {
-        failure = error.what();
-      }
+      const std::string failure = SaveTrying(next.mapped(), next.key());
       lock.lock();
       // Reported under the lock, so that the owner cannot stop waiting in between.
       if (!failure.empty() && failed) failed(failure);

@@ -95,24 +95,6 @@ qsizetype TextLength(QByteArrayView bytes) {
   return bytes.size() + breaks;
 }
 
-// Reads the whole file, but never more than the log can take: a huge file (or an endless device)
-// fails without being read into memory first.
-QByteArray ReadAtMost(QFile& file, qsizetype capacity) {
-  if (file.size() > capacity) throw CapacityExceeded();
-  QByteArray bytes;
-  bytes.reserve(file.size());
-  constexpr qsizetype kChunk = 1 << 20;
-  for (;;) {
-    const qsizetype old = bytes.size();
-    bytes.resize(old + kChunk);
-    const qint64 read = file.read(bytes.data() + old, kChunk);
-    if (read < 0) throw FileFailure("Cannot open file", file.fileName(), file.errorString());
-    bytes.resize(old + read);
-    if (read == 0) return bytes;
-    if (bytes.size() > capacity) throw CapacityExceeded();
-  }
-}
-
 // Whether `bytes` are well-formed UTF-8 (no overlong forms, no surrogates, nothing beyond
 // U+10FFFF) with at least one character beyond ASCII. A Windows-1251 text with Russian words in
 // it is not: a capital letter of it (0xC0-0xDF) would have to be followed by one of 0x80-0xBF,
@@ -228,19 +210,52 @@ bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice
   return true;
 }
 
-void OpenHistoryFile(QFile& file) {
-  if (!file.open(QIODevice::ReadOnly)) {
-    throw FileFailure("Cannot open file", file.fileName(), file.errorString());
+HistoryFileReader::HistoryFileReader(const QString& path) : file_(path) {
+  if (!file_.open(QIODevice::ReadOnly)) {
+    throw FileFailure("Cannot open file", file_.fileName(), file_.errorString());
   }
-  if (file.size() > HistoryLog::kCapacity) throw CapacityExceeded();
+  if (file_.size() > HistoryLog::kCapacity) throw CapacityExceeded();
+  // A byte more than the file holds, for the read that finds its end.
+  bytes_.reserve(file_.size() + 1);
 }
 
-QByteArray ReadHistoryFile(QFile& file) {
-  QByteArray bytes = ReadAtMost(file, HistoryLog::kCapacity);
-  // The text box ends its text at a NUL.
-  if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0) bytes.truncate(nul);
-  if (TextLength(bytes) > HistoryLog::kCapacity) throw CapacityExceeded();
-  return bytes;
+// Never more than the log can take is read: a file that grows while it is read (or an endless
+// device) fails without being read into memory first. The bytes go into the room reserved for the
+// file's size, so that they are never copied; the bytes after a NUL are only counted.
+bool HistoryFileReader::ReadPart() {
+  constexpr qsizetype kPart = 1 << 20;
+  const qsizetype old = bytes_.size();
+  const qsizetype room = bytes_.capacity() - old;
+  bytes_.resize(old + (ended_ || room <= 0 ? kPart : std::min(room, kPart)));
+  const qint64 read = file_.read(bytes_.data() + old, bytes_.size() - old);
+  if (read < 0) throw FileFailure("Cannot open file", file_.fileName(), file_.errorString());
+  bytes_.resize(old + read);
+  fileBytes_ += read;
+  if (fileBytes_ > HistoryLog::kCapacity) throw CapacityExceeded();
+  if (ended_) {
+    bytes_.resize(old);
+  } else {
+    // The text box ends its text at a NUL.
+    if (const qsizetype nul = QByteArrayView(bytes_).sliced(old).indexOf('\0'); nul >= 0) {
+      bytes_.truncate(old + nul);
+      ended_ = true;
+    }
+    // A break whose CR ends the part before is counted with this part.
+    const bool straddles =
+        old > 0 && bytes_.size() > old && bytes_[old - 1] == '\r' && bytes_[old] == '\n';
+    textLength_ += TextLength(QByteArrayView(bytes_).sliced(old)) - (straddles ? 2 : 0);
+    if (textLength_ > HistoryLog::kCapacity) throw CapacityExceeded();
+  }
+  if (read > 0) return false;
+  file_.close();
+  return true;
+}
+
+QByteArray ReadHistoryFile(const QString& path) {
+  HistoryFileReader reader(path);
+  while (!reader.ReadPart()) {
+  }
+  return reader.TakeBytes();
 }
 
 QString HistoryTextOf(QByteArrayView bytes) {
@@ -395,16 +410,12 @@ void HistoryLog::SaveToFile(const QString& path) const {
 }
 
 QString ReadHistoryText(const QString& path) {
-  QFile file(path);
-  OpenHistoryFile(file);
-  return HistoryTextOf(ReadHistoryFile(file));
+  return HistoryTextOf(ReadHistoryFile(path));
 }
 
 bool HistoryLog::LoadFromFile(const QString& path, Reading reading) {
   MakeWhole();
-  QFile file(path);
-  OpenHistoryFile(file);
-  const QByteArray bytes = ReadHistoryFile(file);
+  const QByteArray bytes = ReadHistoryFile(path);
   const bool utf8 = reading == Reading::Cp1251OrUtf8 && IsUtf8BeyondAscii(bytes);
   const QString text = utf8 ? HistoryTextOfUtf8(bytes) : HistoryTextOf(bytes);
   if (text == Text()) return utf8;

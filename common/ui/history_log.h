@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTextBlock>
@@ -16,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class QFile;
@@ -40,14 +42,27 @@ bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice
 // way SaveToFile does. It touches no widget, so it may run on any thread.
 void SaveRawText(const QString& rawText, const QString& path);
 
-// A history file's bytes as a log takes them, in two steps, so that a long file can be taken a
-// part at a time (see HistoryRestore): OpenHistoryFile opens it for reading and refuses one that
-// is larger than the log's capacity before reading anything; ReadHistoryFile reads it whole, cut
-// at its first NUL, and refuses it when its text would be larger. Both throw FileError.
+// A history file's bytes as a log takes them, read a part at a time, so that a long file can be
+// taken between the window's events (see HistoryRestore). Opening refuses a file larger than the
+// log's capacity before reading anything; the bytes end at the file's first NUL, and a file whose
+// text would be larger than the log can hold is refused as soon as that shows. All throw FileError.
+class HistoryFileReader {
+ public:
+  explicit HistoryFileReader(const QString& path);
+  // Reads the next megabyte; true once the whole file is read, and the file closed.
+  bool ReadPart();
+  QByteArray TakeBytes() { return std::move(bytes_); }
+
+ private:
+  QFile file_;
+  QByteArray bytes_;
+  qsizetype fileBytes_ = 0;
+  qsizetype textLength_ = 0;
+  bool ended_ = false;  // at a NUL
+};
+QByteArray ReadHistoryFile(const QString& path);
 // HistoryTextOf makes any part of those bytes text (each byte one Windows-1251 character, CR LF,
 // lone CR and lone LF each one CR LF); a part must not end between the CR and the LF of a break.
-void OpenHistoryFile(QFile& file);
-QByteArray ReadHistoryFile(QFile& file);
 QString HistoryTextOf(QByteArrayView bytes);
 // A history file's text as Open puts it into a log (see LoadFromFile); throws FileError.
 QString ReadHistoryText(const QString& path);

@@ -4,21 +4,21 @@
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QEvent>
-#include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "common/ui/history_log.h"
 
 namespace common {
 namespace {
 
-// The work of one slice. A step may end past it by one step: reading an 8 MB file takes a few
-// milliseconds, putting in a part a fraction of one; so a slice stays within a frame (16 ms).
+// The work of one slice. A slice may end past it by one step: reading a megabyte of the file takes
+// a millisecond or two, putting in a part a few; so a slice stays within a frame (16 ms).
 constexpr std::chrono::nanoseconds kSliceBudget = std::chrono::milliseconds(8);
 // The bytes of a file put in at once.
 constexpr qsizetype kPartBytes = 32 * 1024;
@@ -29,7 +29,7 @@ constexpr int kMomentMs = 300;
 
 struct HistoryRestore::Pending {
   QPointer<HistoryLog> log;
-  QFile file;  // open until read
+  std::optional<HistoryFileReader> file;  // until read
   QByteArray bytes;
   qsizetype put = 0;   // the bytes put in so far
   bool begun = false;  // the log's start text has been replaced
@@ -57,8 +57,7 @@ HistoryRestore::~HistoryRestore() {
 void HistoryRestore::Add(HistoryLog& log, const QString& path) {
   auto pending = std::make_unique<Pending>();
   pending->log = &log;
-  pending->file.setFileName(path);
-  OpenHistoryFile(pending->file);
+  pending->file.emplace(path);
   log.SetUnfinished([this, &log] { Finish(log); });
   pending_.push_back(std::move(pending));
   if (painted_) {
@@ -104,9 +103,11 @@ void HistoryRestore::Slice() {
 
 bool HistoryRestore::Step(Pending& pending) {
   if (pending.log == nullptr) return true;
-  if (pending.file.isOpen()) {
-    pending.bytes = ReadHistoryFile(pending.file);
-    pending.file.close();
+  if (pending.file) {
+    if (pending.file->ReadPart()) {
+      pending.bytes = pending.file->TakeBytes();
+      pending.file.reset();
+    }
     return false;
   }
   QTextDocument& document = *pending.log->document();
@@ -148,7 +149,7 @@ void HistoryRestore::Finish(HistoryLog& log) {
 }
 
 void HistoryRestore::Complete(Pending& pending, const FileError* failure) {
-  pending.file.close();  // before the keeper renames it
+  pending.file.reset();  // closed before the keeper renames it
   const QPointer<HistoryLog> log = pending.log;
   delete pending.coming.data();
   if (log != nullptr) {

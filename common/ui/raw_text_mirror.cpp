@@ -28,6 +28,11 @@ void RawTextMirror::Changed(int position, int removed, int added) {
     const int to = std::min<int>(line.size(), end - block.position());
     inserted += QStringView(line).sliced(from, to - from);
   }
+  // The toolkit would double the copy's room whenever it runs out, leaving a long history's copy
+  // up to twice its size; an eighth more at a time costs no more, as a large block grows in place.
+  if (const qsizetype size = text_.size() + inserted.size(); size > text_.capacity()) {
+    text_.reserve(size + size / 8);
+  }
   text_.insert(at, inserted);
   // A cleared document reports nothing removed; whenever the lengths do not add up, the text is
   // taken afresh rather than kept wrong (after a clear that costs nothing).

@@ -402,6 +402,43 @@ TEST_F(HistoryLogTest, AFileBeyondTheCapacityIsRefusedWithoutReadingIt) {
   }
 }
 
+// A long file is read a megabyte at a time; what the log takes must not depend on where the
+// parts end. A file exactly as long as the log's capacity, all its breaks CR LF, is taken whole,
+// though one of its breaks has its CR at the end of the first megabyte and its LF at the start of
+// the second; one lone CR more (two characters in the log) is one too many; and a NUL in a later
+// part still ends the text.
+TEST_F(HistoryLogTest, ALongFileIsReadInPartsAsItWouldBeWhole) {
+  constexpr qsizetype kMegabyte = 1 << 20;
+  struct Case {
+    const char* name;
+    QByteArray tail;         // after the straddling break, up to the capacity
+    qsizetype expectedSize;  // -1: refused
+  };
+  const qsizetype rest = HistoryLog::kCapacity - kMegabyte - 1;
+  const Case cases[] = {
+      {"exactly the capacity", QByteArray(rest, 'a'), HistoryLog::kCapacity},
+      {"a lone CR too many", QByteArray(rest - 1, 'a') + "\r", -1},
+      {"a NUL in the third megabyte",
+       QByteArray(kMegabyte + 9, 'a') + '\0' + QByteArray(rest - kMegabyte - 10, 'b'),
+       2 * kMegabyte + 10},
+  };
+  const QString path = PathOf("long.txt");
+  for (const Case& c : cases) {
+    const QByteArray bytes = QByteArray(kMegabyte - 1, 'a') + "\r\n" + c.tail;
+    ASSERT_EQ(bytes.size(), HistoryLog::kCapacity) << "case " << c.name;
+    WriteBytes(path, bytes);
+    if (c.expectedSize < 0) {
+      EXPECT_EQ(MessageOf([&] { common::ReadHistoryFile(path); }), "Text exceeds memo capacity")
+          << "case " << c.name;
+      continue;
+    }
+    const QByteArray read = common::ReadHistoryFile(path);
+    EXPECT_EQ(read.size(), c.expectedSize) << "case " << c.name;
+    EXPECT_EQ(read.sliced(kMegabyte - 2, 4), "a\r\na") << "case " << c.name;
+    EXPECT_EQ(read.back(), 'a') << "case " << c.name;
+  }
+}
+
 TEST_F(HistoryLogTest, CopyPutsTheRawSelectionOnTheClipboard) {
   struct Case {
     const char* name;

@@ -238,13 +238,9 @@ TEST_F(RecoveryKeeperTest, AChangeReachesItsFileOnItsOwnAndAKillLosesNothing) {
 
 // The keeper's schedule, on a clock the test moves: a change is written a second after it at the
 // latest, and changes every 200 ms for three seconds do not put the writes off: at every whole
-// second the file holds the changes of the second before.
+// second the file holds the changes of the second before. (The test reads the file while the
+// writing thread may be replacing it: on Windows the replacement then waits for it to be closed.)
 TEST_F(RecoveryKeeperTest, AChangeIsWrittenWithinASecondAndSteadyChangesDoNotPutItOff) {
-#ifdef _WIN32
-  // The test reads the kept file while the writing thread replaces it, and Windows refuses to
-  // replace a file that is open.
-  GTEST_SKIP() << "a file open for reading cannot be replaced on Windows";
-#endif
   using std::chrono::milliseconds;
   std::chrono::steady_clock::time_point now;
   RecoveryKeeper::SetClockForTests([&now] { return now; });
