@@ -188,11 +188,6 @@ inline void CheckEachTextNamed(const std::vector<std::string>& clean,
 }
 
 inline void CheckSheet(const SheetCase& c) {
-#ifdef _WIN32
-  // The MinGW run-time converts long double texts through double and the system's locale
-  // (std::from_chars, std::to_chars), so the sheet's extended numbers cannot be checked there.
-  GTEST_SKIP() << "no extended-precision text conversions in the MinGW run-time";
-#endif
   SCOPED_TRACE(c.name);
   for (const common::Separators* separators : {&kDot, &kComma}) {
     common::CalculationTrace trace;
