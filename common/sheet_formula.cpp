@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/sheet_formula.h"
 
-#include <charconv>
 #include <stdexcept>
+
+#include "common/extended_decimal.h"
 
 namespace common {
 namespace {
@@ -252,8 +253,7 @@ Formula ParseFormula(std::string_view text, const std::vector<SheetSymbol>& symb
       std::size_t end = at;
       while (end < text.size() && (IsDigit(text[end]) || text[end] == '.')) ++end;
       const std::string literal(text.substr(at, end - at));
-      formula.push_back(
-          {FormulaToken::Kind::Number, literal, -1, std::strtold(literal.c_str(), nullptr)});
+      formula.push_back({FormulaToken::Kind::Number, literal, -1, ReadExtended(literal)});
       at = end;
       continue;
     }

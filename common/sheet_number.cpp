@@ -5,35 +5,26 @@
 #include <cmath>
 #include <string_view>
 
+#include "common/extended_decimal.h"
+
 namespace common {
 namespace {
 
-// Lays out a number given in the scientific form of std::to_chars ([-]d[.ddd]e[+-]xx).
-SheetNumber FromScientific(std::string_view scientific, const Separators& separators) {
-  SheetNumber number;
-  const bool negative = scientific.front() == '-';
-  const std::size_t e = scientific.find('e');
-  const std::string_view mantissa = scientific.substr(negative, e - negative);
-  std::string digits{mantissa[0]};
-  if (mantissa.size() > 2) digits.append(mantissa.substr(2));
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  int exponent = 0;
-  const std::string_view exponentText = scientific.substr(e + 1);
-  std::from_chars(exponentText.data() + (exponentText.front() == '+'),
-                  exponentText.data() + exponentText.size(), exponent);
+long double PowerOfTen(int n) {
+  return ToExtended({false, "1", n});
+}
 
-  // The value the text stands for, read back at extended precision.
-  std::string plain = negative ? "-" : "";
-  plain.append(digits, 0, 1)
-      .append(".")
-      .append(digits, 1)
-      .append("e")
-      .append(std::to_string(exponent));
-  std::from_chars(plain.data(), plain.data() + plain.size(), number.printed);
+// Lays out a finite number given by its digits.
+SheetNumber Layout(DecimalDigits decimal, const Separators& separators) {
+  SheetNumber number;
+  std::string& digits = decimal.digits;
+  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  const int exponent = decimal.exponent;
+  number.printed = ToExtended(decimal);
   const int lastDigit = exponent - static_cast<int>(digits.size() - 1);
 
   std::string& text = number.text;
-  if (negative) text = "-";
+  if (decimal.negative) text = "-";
   if (digits == "0") {
     number.text = "0";
     number.unit = 1;
@@ -43,7 +34,7 @@ SheetNumber FromScientific(std::string_view scientific, const Separators& separa
     text += digits[0];
     if (digits.size() > 1) text.append(separators.decimal).append(digits, 1);
     text.append("·10^").append(std::to_string(exponent));
-    number.unit = std::pow(10.0L, lastDigit);
+    number.unit = PowerOfTen(lastDigit);
     return number;
   }
   const int integerDigits = exponent + 1;
@@ -55,7 +46,7 @@ SheetNumber FromScientific(std::string_view scientific, const Separators& separa
     text.append(digits, 0, integerDigits).append(separators.decimal).append(digits, integerDigits);
   }
   // Zeros written out before the decimal point claim the units.
-  number.unit = std::pow(10.0L, lastDigit < 0 ? lastDigit : 0);
+  number.unit = PowerOfTen(lastDigit < 0 ? lastDigit : 0);
   return number;
 }
 
@@ -76,19 +67,27 @@ bool NotFinite(long double value, SheetNumber& number) {
 SheetNumber FormatSheetNumber(long double value, int significant, const Separators& separators) {
   SheetNumber number;
   if (NotFinite(value, number)) return number;
-  char buffer[80];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                     std::chars_format::scientific, significant - 1);
-  return FromScientific(std::string_view(buffer, written.ptr - buffer), separators);
+  return Layout(ToDecimal(value, significant), separators);
 }
 
 SheetNumber FormatFullNumber(double value, const Separators& separators) {
   SheetNumber number;
   if (NotFinite(value, number)) return number;
+  // The shortest digits of a double come from the standard library, which has them exactly for
+  // doubles everywhere ([-]d[.ddd]e[+-]xx).
   char buffer[64];
-  const auto written =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-  number = FromScientific(std::string_view(buffer, written.ptr - buffer), separators);
+  const char* end =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+  const std::string_view scientific(buffer, end - buffer);
+  DecimalDigits decimal;
+  decimal.negative = scientific.front() == '-';
+  const std::size_t e = scientific.find('e');
+  for (char c : scientific.substr(0, e)) {
+    if (c >= '0' && c <= '9') decimal.digits += c;
+  }
+  const std::string_view exponent = scientific.substr(e + 1 + (scientific[e + 1] == '+'));
+  std::from_chars(exponent.data(), exponent.data() + exponent.size(), decimal.exponent);
+  number = Layout(std::move(decimal), separators);
   number.printed = value;
   return number;
 }

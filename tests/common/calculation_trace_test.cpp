@@ -53,15 +53,18 @@ TEST(SheetNumber, WritesEveryMagnitudeOfTheExtendedType) {
 
 // What the printed digits claim: «5504580» claims the units, so 5504575 does not round to it.
 TEST(SheetNumber, TellsWhetherAValueRoundsToThePrintedNumber) {
-#ifdef _WIN32
-  // The MinGW run-time converts long double texts through double and the system's locale
-  // (std::from_chars, std::to_chars), so the sheet's extended numbers cannot be checked there.
-  GTEST_SKIP() << "no extended-precision text conversions in the MinGW run-time";
-#endif
   EXPECT_FALSE(RoundsTo(5504575.0L, FormatSheetNumber(5504580.0L, 6, kComma)));
   EXPECT_TRUE(RoundsTo(19316.868L, FormatSheetNumber(19316.87L, 6, kComma)));
   EXPECT_FALSE(RoundsTo(19316.7L, FormatSheetNumber(19316.87L, 6, kComma)));
   EXPECT_TRUE(RoundsTo(1.783894e-597L, FormatSheetNumber(1.78389e-597L, 6, kComma)));
+  EXPECT_FALSE(RoundsTo(1.783896e-597L, FormatSheetNumber(1.78389e-597L, 6, kComma)));
+  EXPECT_TRUE(RoundsTo(1.783894e600L, FormatSheetNumber(1.78389e600L, 6, kComma)));
+  EXPECT_FALSE(RoundsTo(1.783896e600L, FormatSheetNumber(1.78389e600L, 6, kComma)));
+  // Twelve digits beyond a double's range.
+  EXPECT_TRUE(
+      RoundsTo(1.2345678901249e-4000L, FormatSheetNumber(1.23456789012e-4000L, 12, kComma)));
+  EXPECT_FALSE(
+      RoundsTo(1.2345678901251e-4000L, FormatSheetNumber(1.23456789012e-4000L, 12, kComma)));
 }
 
 TEST(ErrorMessageText, AddsTheFullStopAsTheErrorBoxDoes) {

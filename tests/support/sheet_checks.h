@@ -113,23 +113,20 @@ inline void CheckStepsByHand(const SheetLines& sheet, const common::Separators& 
   }
 }
 
-// The names of a text: letters, then letters, digits and «_».
+// The names of a text: Latin letters, then Latin letters, digits and «_». The bytes are classed
+// by hand: under a single-byte locale std::isalnum takes the bytes of «·» or a Cyrillic letter
+// for letters.
 inline std::vector<std::string> NamesIn(std::string_view text) {
   std::vector<std::string> names;
   const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+  const auto inName = [&](char c) { return letter(c) || (c >= '0' && c <= '9') || c == '_'; };
   for (std::size_t i = 0; i < text.size();) {
-    const bool start =
-        letter(text[i]) &&
-        (i == 0 || !(std::isalnum(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '_'));
-    if (!start) {
+    if (!letter(text[i]) || (i > 0 && inName(text[i - 1]))) {
       ++i;
       continue;
     }
     std::size_t end = i;
-    while (end < text.size() &&
-           (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '_')) {
-      ++end;
-    }
+    while (end < text.size() && inName(text[end])) ++end;
     names.emplace_back(text.substr(i, end - i));
     i = end;
   }
@@ -188,11 +185,6 @@ inline void CheckEachTextNamed(const std::vector<std::string>& clean,
 }
 
 inline void CheckSheet(const SheetCase& c) {
-#ifdef _WIN32
-  // The MinGW run-time converts long double texts through double and the system's locale
-  // (std::from_chars, std::to_chars), so the sheet's extended numbers cannot be checked there.
-  GTEST_SKIP() << "no extended-precision text conversions in the MinGW run-time";
-#endif
   SCOPED_TRACE(c.name);
   for (const common::Separators* separators : {&kDot, &kComma}) {
     common::CalculationTrace trace;

@@ -4,13 +4,30 @@
 // «sqrt(5504580·(-67,7878))», «(1·10^300)·(1·10^300)»), and works it out at extended precision.
 #pragma once
 
-#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace test_support {
+
+// 10^n from the compiler's own roundings of the binary powers 10^±(2^k): a dozen roundings at most,
+// and no C library, whose long double powers some run-times work out in double.
+inline long double PowerOfTen(int n) {
+  static constexpr long double kUp[] = {1e1L,   1e2L,   1e4L,   1e8L,    1e16L,   1e32L,  1e64L,
+                                        1e128L, 1e256L, 1e512L, 1e1024L, 1e2048L, 1e4096L};
+  static constexpr long double kDown[] = {1e-1L,    1e-2L,    1e-4L,   1e-8L,   1e-16L,
+                                          1e-32L,   1e-64L,   1e-128L, 1e-256L, 1e-512L,
+                                          1e-1024L, 1e-2048L, 1e-4096L};
+  if (std::abs(n) >= 8192) return n > 0 ? HUGE_VALL : 0;
+  const long double* powers = n < 0 ? kDown : kUp;
+  long double power = 1;
+  for (int rest = std::abs(n), k = 0; rest != 0; rest >>= 1, ++k) {
+    if (rest & 1) power *= powers[k];
+  }
+  return power;
+}
 
 class SheetExpression {
  public:
@@ -66,8 +83,12 @@ class SheetExpression {
   }
   long double Power() {
     const long double base = Unary();
-    if (Take("^")) return std::pow(base, Power());
-    return base;
+    if (!Take("^")) return base;
+    const long double exponent = Power();
+    if (base == 10 && exponent == std::trunc(exponent) && std::fabs(exponent) < 8192) {
+      return PowerOfTen(static_cast<int>(exponent));
+    }
+    return std::pow(base, exponent);
   }
   long double Unary() {
     if (Take("-")) return -Unary();
@@ -101,24 +122,28 @@ class SheetExpression {
     }
     return Number();
   }
+  // The digits as a whole number (exact up to 19 digits), then over 10^decimals (exact up to 27
+  // decimals).
   long double Number() {
-    std::string digits;
+    long double whole = 0;
+    int digits = 0;
+    int decimals = -1;  // none before the separator
     while (at_ < text_.size()) {
       if (text_[at_] >= '0' && text_[at_] <= '9') {
-        digits += text_[at_++];
-      } else if (text_.compare(at_, decimal_.size(), decimal_) == 0 && !digits.empty() &&
+        whole = whole * 10 + (text_[at_++] - '0');
+        ++digits;
+        if (decimals >= 0) ++decimals;
+      } else if (text_.compare(at_, decimal_.size(), decimal_) == 0 && digits > 0 && decimals < 0 &&
                  at_ + decimal_.size() < text_.size() && text_[at_ + decimal_.size()] >= '0' &&
                  text_[at_ + decimal_.size()] <= '9') {
-        digits += '.';
+        decimals = 0;
         at_ += decimal_.size();
       } else {
         break;
       }
     }
-    if (digits.empty()) Fail("no number");
-    long double value = 0;  // whatever the C locale's decimal point
-    std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return value;
+    if (digits == 0) Fail("no number");
+    return decimals > 0 ? whole / PowerOfTen(decimals) : whole;
   }
 
   std::string_view text_;
@@ -136,7 +161,7 @@ inline long double LastDigitUnit(std::string_view number, std::string_view decim
       point == std::string_view::npos ? 0 : int(mantissa.size() - point - decimal.size());
   const int exponent =
       power == std::string_view::npos ? 0 : std::stoi(std::string(number.substr(power + 5)));
-  return std::pow(10.0L, exponent - decimals);
+  return PowerOfTen(exponent - decimals);
 }
 
 }  // namespace test_support
