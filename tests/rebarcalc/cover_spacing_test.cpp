@@ -195,9 +195,6 @@ TEST(CoverSpacing, SheetShowsTheStepsOfTheResult) {
 
 // With no kind picked the sheet is whole above the stop: the heading, then the inputs.
 TEST(CoverSpacing, SheetWithoutAnElementKindListsTheInputsAboveTheStop) {
-#ifdef _WIN32
-  GTEST_SKIP() << "no extended-precision text conversions in the MinGW run-time";
-#endif
   struct Case {
     const common::Separators& separators;
     test_support::SheetLines expected;
