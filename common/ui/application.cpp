@@ -6,6 +6,9 @@
 #include <QLocale>
 #include <QTranslator>
 #include <csignal>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "common/ui/classic_style.h"
 #include "common/ui/error_box.h"
@@ -32,6 +35,12 @@ void InstallToolkitTranslations(QApplication& application) {
 
 }  // namespace
 
+void GrowLargeBlocksInPlace() {
+#ifdef __GLIBC__
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+}
+
 Application::Application(int& argc, char** argv, const QString& windowIcon)
     : QApplication(argc, argv) {
   // A save that goes past the user's file-size limit fails like a full disk, with the error box;
@@ -40,6 +49,7 @@ Application::Application(int& argc, char** argv, const QString& windowIcon)
 #ifdef SIGXFSZ
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
+  GrowLargeBlocksInPlace();
   setApplicationName(ApplicationTitle(ExecutablePath(argc, argv)));
   UseClassicLook(*this);
   InstallToolkitTranslations(*this);

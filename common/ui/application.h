@@ -20,6 +20,7 @@
 // - gives every window the program's icon;
 // - ends its event loop, and so closes the program as a closed window does, on SIGTERM, SIGINT
 //   and SIGHUP (TerminationSignals), so that the histories are written before the end.
+// - lets a long history's text grow in place (GrowLargeBlocksInPlace).
 // An exception that escapes an event handler anywhere ends in the error box; the program goes on.
 #pragma once
 
@@ -29,6 +30,13 @@
 #include "common/ui/regional_separators.h"
 
 namespace common {
+
+// Has the C library map every block of a megabyte or more on its own, where it can (glibc). The box
+// of a long history doubles its text's buffer as it grows; a mapped block grows by remapping, in
+// place, where a block of the heap is copied into fresh memory: at 8 MB that copy holds up the
+// window for a tenth of a second. (By default glibc raises that threshold as large blocks are
+// freed, and so soon takes them from the heap.)
+void GrowLargeBlocksInPlace();
 
 class Application : public QApplication {
   Q_OBJECT
