@@ -78,14 +78,19 @@ class CalculationTrace {
   void Define(std::string symbol, double value);
 
   // «Расчет», or the section last begun: a step is begun with its definition («qsw = Rsw·A/s»,
-  // or the formula alone where it is its own symbol, «h0^2·8·Rbt·b») and its unit, and ended with
-  // its value; `historyDecimals` >= 0 marks a result stored for the history, which the sheet
-  // shows beside the value with these decimals. A fault between the two is the step's own, with
-  // the operand that made it fail.
-  void BeginStep(std::string_view definition, const char* unit);
+  // or the formula alone where it is its own symbol, «h0^2·8·Rbt·b») and its unit (followed by
+  // whatever names the value's source: a code's formula number, «кг (8.57)»), and ended with its
+  // value; `historyDecimals` >= 0 marks a result stored for the history, which the sheet shows
+  // beside the value with these decimals. A fault between the two is the step's own, with the
+  // operand that made it fail.
+  void BeginStep(std::string_view definition, std::string_view unit);
   void EndStep(long double value, int historyDecimals = -1);
+  // Ends the pending step, if any, with the fault `error` as SetFault does, but the sheet goes on:
+  // a check made beside the calculation that its own fault ends, not the calculation.
+  void EndStepWithFault(const std::exception& error);
 
-  // Begins a section of steps and lines of its own after the standard ones («Проверка по …»).
+  // Begins a section of steps and lines of its own after the standard ones («Проверка по …»),
+  // in the order begun.
   void BeginSection(std::string title);
   // A line of the section last begun.
   void AddSectionLine(SheetLine line);
@@ -117,7 +122,7 @@ class CalculationTrace {
     std::string symbol;
     std::string formulaText;
     Formula formula;
-    const char* unit = "";
+    std::string unit;
     long double value = 0;
     int historyDecimals = -1;
     int defines = -1;  // its index among the symbols, once it has a value
@@ -137,7 +142,6 @@ class CalculationTrace {
   std::vector<int> StepDigits() const;
   std::string StepLine(const Step& step, const std::vector<int>& digits) const;
   std::string SymbolText(int symbol, const std::vector<int>& digits) const;
-  long double SymbolPrinted(int symbol, const std::vector<int>& digits) const;
 
   std::string caption_;
   std::vector<std::string> about_;

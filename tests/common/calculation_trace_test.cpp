@@ -142,6 +142,44 @@ TEST(CalculationTrace, WritesEachStepFromItsDeclaration) {
                 "z = m·h0^2 = 2201,832·2500 = 5504580 кг·см"}));
 }
 
+// A check made beside the calculation, in a section of its own: literals with the sheet's decimal
+// separator, min and max of several arguments after «;», a step named by its formula put in by its
+// value, each value with the fewest digits its successors need (1732,926, not twelve digits
+// because the next step needs more than six), and a fault that ends the step, not the sheet.
+TEST(CalculationTrace, SectionStepsAndAFaultThatEndsOnlyTheirCheck) {
+  CalculationTrace trace;
+  trace.SetHeading("Вкладка", {}, kComma);
+  const Ext h0 = trace.ReadInput("h0", "высота", "см", "50").value;
+  const Ext s = trace.ReadInput("s", "шаг", "см", "0").value;
+  trace.SetResult({"строка"});
+  trace.BeginSection("Проверка");
+  trace.BeginStep("R = 170/0.0981", "кгс/см2 (табл. 6.15)");
+  trace.EndStep(170 / 0.0981L);
+  trace.BeginStep("q = R·0.57/15", "кг/см (8.59)");
+  trace.EndStep(170 / 0.0981L * 0.57L / 15);
+  trace.BeginStep("0.5·h0", "см");
+  trace.EndStep(25);
+  trace.BeginStep("C = min(max(0.5·h0; 30); 2·h0; 40.5)", "см");
+  trace.EndStep(30);
+  trace.BeginStep("x = h0/s", "");
+  try {
+    (h0 / s).value();
+    ADD_FAILURE() << "no fault";
+  } catch (const FloatingPointError& error) {
+    trace.EndStepWithFault(error);
+  }
+  trace.AddSectionLine({"Проверка прервана"});
+  EXPECT_EQ(
+      trace.Lines(),
+      (std::vector<std::string>{
+          "Вкладка", "", "Исходные данные", "h0 — высота = 50 см", "s — шаг = 0 см", "",
+          "Результат", "строка", "", "Проверка", "R = 170/0,0981 = 1732,926 кгс/см2 (табл. 6.15)",
+          "q = R·0,57/15 = 1732,926·0,57/15 = 65,8512 кг/см (8.59)", "0,5·h0 = 0,5·50 = 25 см",
+          "C = min(max(0,5·h0; 30); 2·h0; 40,5) = min(max(25; 30); 2·50; "
+          "40,5) = 30 см",
+          "x = h0/s = 50/0: деление на ноль (s = 0)", "Проверка прервана"}));
+}
+
 // A fault ends the sheet at its step, naming the operation and the operand behind it, followed
 // back through the steps to an input.
 TEST(CalculationTrace, NamesTheCulpritOfAFault) {
