@@ -155,10 +155,6 @@ void CalculationTrace::AddCheck(SheetLine line) {
   checks_.push_back(Join(line));
 }
 
-void CalculationTrace::AddPart(std::string heading, std::vector<std::string> lines) {
-  parts_.emplace_back(std::move(heading), std::move(lines));
-}
-
 void CalculationTrace::EndStepWithFault(const std::exception& error) {
   if (!stepPending_) return;
   Step& step = steps_.back();
@@ -294,9 +290,6 @@ std::vector<std::string> CalculationTrace::Lines() const {
   AppendSection(lines, "Проверки норм", checks_);
   for (std::size_t i = 1; i < sections_.size(); ++i) {
     AppendSection(lines, sections_[i].title, sectionLines(sections_[i]));
-  }
-  for (const auto& [heading, partLines] : parts_) {
-    AppendSection(lines, heading, partLines);
   }
   return lines;
 }

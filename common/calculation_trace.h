@@ -100,10 +100,6 @@ class CalculationTrace {
   // «Проверки норм»: one line per ceiling of the design codes or condition of the method.
   void AddCheck(SheetLine line);
 
-  // A part of its own after the checks, under `heading`: another code's check of the result, say.
-  // Parts follow in the order they are added; a sheet that ends in a fault has none.
-  void AddPart(std::string heading, std::vector<std::string> lines);
-
   // Ends the sheet at the pending step (or after the last one): the cause, and the message the
   // error box shows.
   void SetFault(const std::exception& error);
@@ -155,7 +151,6 @@ class CalculationTrace {
   std::vector<std::string> result_;
   std::vector<std::string> checks_;
   std::string fault_;
-  std::vector<std::pair<std::string, std::vector<std::string>>> parts_;
 };
 
 // The message as the error box shows it: a full stop is added after a letter or a digit (after

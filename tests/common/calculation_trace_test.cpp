@@ -74,7 +74,7 @@ TEST(ErrorMessageText, AddsTheFullStopAsTheErrorBoxDoes) {
 }
 
 // The sections come in their order whatever order the calculation fills them in, empty ones are
-// left out, and a section begun by the calculation follows the standard ones.
+// left out, and a section begun by the calculation follows the standard ones, its steps too.
 TEST(CalculationTrace, OrdersTheSections) {
   CalculationTrace trace;
   trace.SetHeading("Вкладка", {"Методика", "Таблицы"}, kComma);
@@ -86,7 +86,8 @@ TEST(CalculationTrace, OrdersTheSections) {
   trace.EndStep(37.5L);
   trace.BeginSection("Другие нормы");
   trace.AddSectionLine({"строка раздела"});
-  trace.AddPart("Другие части", {"часть"});
+  trace.BeginStep("y = 2·x", "см");
+  trace.EndStep(75);
   EXPECT_EQ(trace.Lines(), (std::vector<std::string>{"Вкладка",
                                                      "Методика",
                                                      "Таблицы",
@@ -106,9 +107,7 @@ TEST(CalculationTrace, OrdersTheSections) {
                                                      "",
                                                      "Другие нормы",
                                                      "строка раздела",
-                                                     "",
-                                                     "Другие части",
-                                                     "часть"}));
+                                                     "y = 2·x = 2·37,5 = 75 см"}));
 }
 
 // A step is written from its one declaration: its symbol, its formula, the numbers each printed as
