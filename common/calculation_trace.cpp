@@ -127,6 +127,7 @@ void CalculationTrace::BeginStep(std::string_view definition, std::string_view u
   sections_.back().entries.push_back({static_cast<int>(steps_.size()), {}});
   steps_.push_back(std::move(step));
   stepPending_ = true;
+  stepDigitsFound_ = false;
 }
 
 void CalculationTrace::EndStep(long double value, int historyDecimals) {
@@ -137,6 +138,7 @@ void CalculationTrace::EndStep(long double value, int historyDecimals) {
   AddSymbol(step.symbol, value, {}, static_cast<int>(steps_.size() - 1));
   symbols_.back().formula = step.formula;
   stepPending_ = false;
+  stepDigitsFound_ = false;
 }
 
 void CalculationTrace::BeginSection(std::string title) {
@@ -161,6 +163,7 @@ void CalculationTrace::EndStepWithFault(const std::exception& error) {
   step.faulted = true;
   if (step.cause.empty()) step.cause = CauseOf(error);
   stepPending_ = false;
+  stepDigitsFound_ = false;
 }
 
 void CalculationTrace::SetFault(const std::exception& error) {
@@ -169,7 +172,7 @@ void CalculationTrace::SetFault(const std::exception& error) {
 }
 
 std::string CalculationTrace::WithNumbers(std::string_view formula) const {
-  const std::vector<int> digits = StepDigits();
+  const std::vector<int>& digits = StepDigits();
   return FormulaWithNumbers(
       ParseFormula(formula, symbols_), [&](int symbol) { return SymbolText(symbol, digits); },
       separators_);
@@ -181,12 +184,20 @@ std::string CalculationTrace::SymbolText(int symbol, const std::vector<int>& dig
   return FormatSheetNumber(s.value, digits[s.step], separators_).text;
 }
 
+const std::vector<int>& CalculationTrace::StepDigits() const {
+  if (!stepDigitsFound_) {
+    stepDigits_ = FindStepDigits();
+    stepDigitsFound_ = true;
+  }
+  return stepDigits_;
+}
+
 // The digits of each step's value: the fewest, from six, at which the formula, worked from the
 // printed numbers of its operands, rounds to the printed value. Where no number of digits of the
 // value helps, the operands found by earlier steps are asked for one more digit than they show,
 // and the digits are found again from the first of them on: each value shows what it needs, not
 // what a later step's shortfall made it show.
-std::vector<int> CalculationTrace::StepDigits() const {
+std::vector<int> CalculationTrace::FindStepDigits() const {
   std::vector<int> asked(steps_.size(), kLeastDigits);  // by the steps that use it
   std::vector<int> digits(steps_.size(), kLeastDigits);
   std::vector<long double> printed(steps_.size());  // the value as its digits print it
@@ -269,7 +280,7 @@ std::vector<std::string> CalculationTrace::Lines() const {
   }
   AppendSection(lines, "Исходные данные", inputs_);
   AppendSection(lines, "Табличные значения", tableValues_);
-  const std::vector<int> digits = StepDigits();
+  const std::vector<int>& digits = StepDigits();
   const auto sectionLines = [&](const Section& section) {
     std::vector<std::string> items;
     for (const Entry& entry : section.entries) {

@@ -135,7 +135,9 @@ class CalculationTrace {
   };
 
   void AddSymbol(std::string name, long double value, std::string text, int step = -1);
-  std::vector<int> StepDigits() const;
+  // The digits of every step's value, found once for the steps there are.
+  const std::vector<int>& StepDigits() const;
+  std::vector<int> FindStepDigits() const;
   std::string StepLine(const Step& step, const std::vector<int>& digits) const;
   std::string SymbolText(int symbol, const std::vector<int>& digits) const;
 
@@ -146,6 +148,8 @@ class CalculationTrace {
   std::vector<std::string> tableValues_;
   std::vector<SheetSymbol> symbols_;
   std::vector<Step> steps_;
+  mutable std::vector<int> stepDigits_;
+  mutable bool stepDigitsFound_ = false;
   std::vector<Section> sections_{{"Расчет", {}}};
   bool stepPending_ = false;
   std::vector<std::string> result_;
