@@ -134,14 +134,14 @@ inline void CheckStepsByHand(const SheetLines& sheet, const common::Separators& 
   }
 }
 
-// The names of a text: letters, then letters, digits and «_», and the subscripts the design code
-// writes after a comma («Qb,min», «Rbt,СП», «Qb,2h0»), in Latin or Cyrillic letters and digits.
+// The names of a text: Latin letters, then Latin letters, digits and «_», and the subscripts the
+// design code writes after a comma («Qb,min», «Rbt,СП», «Qb,2h0»), in Latin or Cyrillic letters and
+// digits. The bytes are classed by hand: under a single-byte locale std::isalnum takes the bytes of
+// «·» or a Cyrillic letter for letters.
 inline std::vector<std::string> NamesIn(std::string_view text) {
   std::vector<std::string> names;
   const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-  const auto nameChar = [](char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
-  };
+  const auto nameChar = [&](char c) { return letter(c) || (c >= '0' && c <= '9') || c == '_'; };
   // The length of the letter or digit at `at`: a Cyrillic letter is two bytes in UTF-8.
   const auto subscriptChar = [&](std::size_t at) -> std::size_t {
     if (at >= text.size()) return 0;
