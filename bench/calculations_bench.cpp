@@ -83,7 +83,8 @@ CALCULATION_BENCHMARKS(SectionArea, [](CalculationTrace* trace) {
 
 // The check by the current code that an entry carries when «Сверять с СП 63.13330.2018» is on: each
 // tab's click with its line, beside the same click without it above. The selection of stirrups
-// searches qsw by halving, so it is measured on its own, off and on.
+// searches qsw by halving, so it is measured on its own, off and on, and with its sheet, whose
+// section checks the area found and the area below it step by step.
 using slantcalc::CodeLine;
 template <class Calculation>
 void BM_CodeCheck(benchmark::State& state, Calculation calculation) {
@@ -93,7 +94,7 @@ BENCHMARK_CAPTURE(BM_CodeCheck, StirrupShear, [] {
   return slantcalc::StirrupShear("20", "240", "15", "0.57", "30", "50", SectionMode::Check,
                                  kRussian, nullptr, CodeLine::On);
 });
-BENCHMARK_CAPTURE(BM_Calculation, StirrupSelection, [](CalculationTrace* trace) {
+CALCULATION_BENCHMARKS(StirrupSelection, [](CalculationTrace* trace) {
   return slantcalc::StirrupShear("20", "240", "15", "10000", "30", "50", SectionMode::Select,
                                  kRussian, trace);
 });

@@ -115,18 +115,19 @@ void CalculationTrace::Define(std::string symbol, double value) {
   AddSymbol(std::move(symbol), value, FormatFullNumber(value, separators_).text);
 }
 
-void CalculationTrace::BeginStep(std::string_view definition, const char* unit) {
+void CalculationTrace::BeginStep(std::string_view definition, std::string_view unit) {
   Step step;
   const std::size_t equals = definition.find(" = ");
   step.symbol = std::string(definition.substr(0, equals));
   step.formulaText =
       std::string(equals == std::string_view::npos ? definition : definition.substr(equals + 3));
   step.formula = ParseFormula(step.formulaText, symbols_);
-  step.unit = unit;
+  step.unit = std::string(unit);
   step.cause = FormulaFault(step.formula, symbols_);
   sections_.back().entries.push_back({static_cast<int>(steps_.size()), {}});
   steps_.push_back(std::move(step));
   stepPending_ = true;
+  stepDigitsFound_ = false;
 }
 
 void CalculationTrace::EndStep(long double value, int historyDecimals) {
@@ -137,6 +138,7 @@ void CalculationTrace::EndStep(long double value, int historyDecimals) {
   AddSymbol(step.symbol, value, {}, static_cast<int>(steps_.size() - 1));
   symbols_.back().formula = step.formula;
   stepPending_ = false;
+  stepDigitsFound_ = false;
 }
 
 void CalculationTrace::BeginSection(std::string title) {
@@ -155,22 +157,22 @@ void CalculationTrace::AddCheck(SheetLine line) {
   checks_.push_back(Join(line));
 }
 
-void CalculationTrace::AddPart(std::string heading, std::vector<std::string> lines) {
-  parts_.emplace_back(std::move(heading), std::move(lines));
+void CalculationTrace::EndStepWithFault(const std::exception& error) {
+  if (!stepPending_) return;
+  Step& step = steps_.back();
+  step.faulted = true;
+  if (step.cause.empty()) step.cause = CauseOf(error);
+  stepPending_ = false;
+  stepDigitsFound_ = false;
 }
 
 void CalculationTrace::SetFault(const std::exception& error) {
-  if (stepPending_) {
-    Step& step = steps_.back();
-    step.faulted = true;
-    if (step.cause.empty()) step.cause = CauseOf(error);
-    stepPending_ = false;
-  }
+  EndStepWithFault(error);
   fault_ = "Расчет прерван: " + ErrorMessageText(error.what());
 }
 
 std::string CalculationTrace::WithNumbers(std::string_view formula) const {
-  const std::vector<int> digits = StepDigits();
+  const std::vector<int>& digits = StepDigits();
   return FormulaWithNumbers(
       ParseFormula(formula, symbols_), [&](int symbol) { return SymbolText(symbol, digits); },
       separators_);
@@ -182,68 +184,83 @@ std::string CalculationTrace::SymbolText(int symbol, const std::vector<int>& dig
   return FormatSheetNumber(s.value, digits[s.step], separators_).text;
 }
 
-long double CalculationTrace::SymbolPrinted(int symbol, const std::vector<int>& digits) const {
-  const SheetSymbol& s = symbols_[symbol];
-  if (s.step < 0) return s.value;
-  return FormatSheetNumber(s.value, digits[s.step], separators_).printed;
+const std::vector<int>& CalculationTrace::StepDigits() const {
+  if (!stepDigitsFound_) {
+    stepDigits_ = FindStepDigits();
+    stepDigitsFound_ = true;
+  }
+  return stepDigits_;
 }
 
-// The digits of each step's value: at least six, and more where the formula, worked from the
-// printed numbers of its operands, would not round to the printed value. Where no number of digits
-// of the value helps, the operands found by earlier steps are printed with one more digit.
-std::vector<int> CalculationTrace::StepDigits() const {
+// The digits of each step's value: the fewest, from six, at which the formula, worked from the
+// printed numbers of its operands, rounds to the printed value. Where no number of digits of the
+// value helps, the operands found by earlier steps are asked for one more digit than they show,
+// and the digits are found again from the first of them on: each value shows what it needs, not
+// what a later step's shortfall made it show.
+std::vector<int> CalculationTrace::FindStepDigits() const {
+  std::vector<int> asked(steps_.size(), kLeastDigits);  // by the steps that use it
   std::vector<int> digits(steps_.size(), kLeastDigits);
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (std::size_t i = 0; i < steps_.size(); ++i) {
+  std::vector<long double> printed(steps_.size());  // the value as its digits print it
+  const auto printedValue = [&](int symbol) {
+    const SheetSymbol& s = symbols_[symbol];
+    return s.step < 0 ? s.value : printed[s.step];
+  };
+  for (std::size_t from = 0; from < steps_.size();) {
+    std::size_t again = steps_.size();
+    for (std::size_t i = from; i < steps_.size(); ++i) {
       const Step& step = steps_[i];
       if (step.faulted || step.defines < 0) continue;
-      long double recomputed = 0;
-      try {
-        recomputed = EvaluateFormula(step.formula, [&](int symbol) {
-                       return SymbolPrinted(symbol, digits);
-                     }).value();
-      } catch (const std::exception&) {
-        continue;  // an operand printed as rounded makes a fault the value did not: leave it
-      }
       int& own = digits[i];
+      own = asked[i];
       // A value stored for the history shows at least the history's digits.
       const auto showsHistory = [&](const SheetNumber& shown) {
         if (step.historyDecimals < 0 || !std::isfinite(step.value)) return true;
         const long double historyUnit = std::pow(10.0L, -step.historyDecimals);
         return shown.unit <= historyUnit * (1 + 1e-9L);
       };
-      while (own < kMostDigits) {
-        const SheetNumber shown = FormatSheetNumber(step.value, own, separators_);
-        if (RoundsTo(recomputed, shown) && showsHistory(shown)) break;
-        ++own;
+      long double recomputed = 0;
+      try {
+        recomputed = EvaluateFormula(step.formula, printedValue).value();
+      } catch (const std::exception&) {
+        // An operand printed as rounded makes a fault the value did not: leave it.
+        printed[i] = FormatSheetNumber(step.value, own, separators_).printed;
+        continue;
       }
-      if (RoundsTo(recomputed, FormatSheetNumber(step.value, own, separators_))) continue;
+      SheetNumber shown = FormatSheetNumber(step.value, own, separators_);
+      while (own < kMostDigits && !(RoundsTo(recomputed, shown) && showsHistory(shown))) {
+        shown = FormatSheetNumber(step.value, ++own, separators_);
+      }
+      printed[i] = shown.printed;
+      if (RoundsTo(recomputed, shown)) continue;
       for (const FormulaToken& token : step.formula) {
         if (token.kind != FormulaToken::Kind::Symbol) continue;
         const int operandStep = symbols_[token.symbol].step;
         if (operandStep >= 0 && digits[operandStep] < kMostDigits) {
-          ++digits[operandStep];
-          changed = true;
+          asked[operandStep] = digits[operandStep] + 1;
+          again = std::min(again, static_cast<std::size_t>(operandStep));
         }
       }
     }
+    from = again;
   }
   return digits;
 }
 
 std::string CalculationTrace::StepLine(const Step& step, const std::vector<int>& digits) const {
-  std::string line = step.symbol;
-  if (step.formulaText != step.symbol) line.append(" = ").append(step.formulaText);
+  // A step named by its formula («0.25·Rbt·b») shows it as it shows the formula.
+  const bool ownSymbol = step.formulaText != step.symbol;
+  const std::string symbols = FormulaInSymbols(step.formula, separators_);
+  std::string line = ownSymbol ? step.symbol : symbols;
+  if (ownSymbol) line.append(" = ").append(symbols);
   const std::string numbers = FormulaWithNumbers(
       step.formula, [&](int symbol) { return SymbolText(symbol, digits); }, separators_);
-  if (numbers != step.formulaText) line.append(" = ").append(numbers);
+  if (numbers != symbols) line.append(" = ").append(numbers);
   if (step.faulted || step.defines < 0) {
     return step.cause.empty() ? line : line.append(": ").append(step.cause);
   }
   const int own = static_cast<int>(&step - steps_.data());
   line.append(" = ").append(FormatSheetNumber(step.value, digits[own], separators_).text);
-  if (*step.unit) line.append(" ").append(step.unit);
+  if (!step.unit.empty()) line.append(" ").append(step.unit);
   if (step.historyDecimals >= 0) {
     const std::string history =
         FormatNumber(static_cast<double>(step.value), 0, step.historyDecimals, separators_);
@@ -263,7 +280,7 @@ std::vector<std::string> CalculationTrace::Lines() const {
   }
   AppendSection(lines, "Исходные данные", inputs_);
   AppendSection(lines, "Табличные значения", tableValues_);
-  const std::vector<int> digits = StepDigits();
+  const std::vector<int>& digits = StepDigits();
   const auto sectionLines = [&](const Section& section) {
     std::vector<std::string> items;
     for (const Entry& entry : section.entries) {
@@ -284,9 +301,6 @@ std::vector<std::string> CalculationTrace::Lines() const {
   AppendSection(lines, "Проверки норм", checks_);
   for (std::size_t i = 1; i < sections_.size(); ++i) {
     AppendSection(lines, sections_[i].title, sectionLines(sections_[i]));
-  }
-  for (const auto& [heading, partLines] : parts_) {
-    AppendSection(lines, heading, partLines);
   }
   return lines;
 }

@@ -78,14 +78,19 @@ class CalculationTrace {
   void Define(std::string symbol, double value);
 
   // «Расчет», or the section last begun: a step is begun with its definition («qsw = Rsw·A/s»,
-  // or the formula alone where it is its own symbol, «h0^2·8·Rbt·b») and its unit, and ended with
-  // its value; `historyDecimals` >= 0 marks a result stored for the history, which the sheet
-  // shows beside the value with these decimals. A fault between the two is the step's own, with
-  // the operand that made it fail.
-  void BeginStep(std::string_view definition, const char* unit);
+  // or the formula alone where it is its own symbol, «h0^2·8·Rbt·b») and its unit (followed by
+  // whatever names the value's source: a code's formula number, «кг (8.57)»), and ended with its
+  // value; `historyDecimals` >= 0 marks a result stored for the history, which the sheet shows
+  // beside the value with these decimals. A fault between the two is the step's own, with the
+  // operand that made it fail.
+  void BeginStep(std::string_view definition, std::string_view unit);
   void EndStep(long double value, int historyDecimals = -1);
+  // Ends the pending step, if any, with the fault `error` as SetFault does, but the sheet goes on:
+  // a check made beside the calculation that its own fault ends, not the calculation.
+  void EndStepWithFault(const std::exception& error);
 
-  // Begins a section of steps and lines of its own after the standard ones («Проверка по …»).
+  // Begins a section of steps and lines of its own after the standard ones («Проверка по …»),
+  // in the order begun.
   void BeginSection(std::string title);
   // A line of the section last begun.
   void AddSectionLine(SheetLine line);
@@ -94,10 +99,6 @@ class CalculationTrace {
   void SetResult(std::vector<std::string> lines);
   // «Проверки норм»: one line per ceiling of the design codes or condition of the method.
   void AddCheck(SheetLine line);
-
-  // A part of its own after the checks, under `heading`: another code's check of the result, say.
-  // Parts follow in the order they are added; a sheet that ends in a fault has none.
-  void AddPart(std::string heading, std::vector<std::string> lines);
 
   // Ends the sheet at the pending step (or after the last one): the cause, and the message the
   // error box shows.
@@ -117,7 +118,7 @@ class CalculationTrace {
     std::string symbol;
     std::string formulaText;
     Formula formula;
-    const char* unit = "";
+    std::string unit;
     long double value = 0;
     int historyDecimals = -1;
     int defines = -1;  // its index among the symbols, once it has a value
@@ -134,10 +135,11 @@ class CalculationTrace {
   };
 
   void AddSymbol(std::string name, long double value, std::string text, int step = -1);
-  std::vector<int> StepDigits() const;
+  // The digits of every step's value, found once for the steps there are.
+  const std::vector<int>& StepDigits() const;
+  std::vector<int> FindStepDigits() const;
   std::string StepLine(const Step& step, const std::vector<int>& digits) const;
   std::string SymbolText(int symbol, const std::vector<int>& digits) const;
-  long double SymbolPrinted(int symbol, const std::vector<int>& digits) const;
 
   std::string caption_;
   std::vector<std::string> about_;
@@ -146,12 +148,13 @@ class CalculationTrace {
   std::vector<std::string> tableValues_;
   std::vector<SheetSymbol> symbols_;
   std::vector<Step> steps_;
+  mutable std::vector<int> stepDigits_;
+  mutable bool stepDigitsFound_ = false;
   std::vector<Section> sections_{{"Расчет", {}}};
   bool stepPending_ = false;
   std::vector<std::string> result_;
   std::vector<std::string> checks_;
   std::string fault_;
-  std::vector<std::pair<std::string, std::vector<std::string>>> parts_;
 };
 
 // The message as the error box shows it: a full stop is added after a letter or a digit (after

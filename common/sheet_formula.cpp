@@ -148,12 +148,15 @@ class Evaluator {
   Node Call(const std::string& name, std::size_t first) {
     Expect("(");
     const Node argument = Sum();
-    if (name == "max") {
-      Expect(",");
-      const Node other = Sum();
-      Expect(")");
-      return {argument.value.value() > other.value.value() ? argument.value : other.value, first,
-              Here()};
+    if (name == "max" || name == "min") {
+      const bool greatest = name == "max";
+      Ext found = argument.value;
+      do {
+        if (!TakeOperator(",")) Expect(";");
+        const Ext other = Sum().value;
+        if (greatest ? other.value() > found.value() : other.value() < found.value()) found = other;
+      } while (!TakeOperator(")"));
+      return {found, first, Here()};
     }
     Expect(")");
     const std::size_t last = Here();
@@ -227,8 +230,8 @@ bool Bracketed(const Formula& formula, std::size_t at) {
   const auto is = [&](std::size_t i, std::string_view op) {
     return formula[i].kind == FormulaToken::Kind::Operator && formula[i].text == op;
   };
-  const bool opens = !first && (is(before - 1, "(") || is(before - 1, ","));
-  const bool closes = !last && (is(after, ")") || is(after, ","));
+  const bool opens = !first && (is(before - 1, "(") || is(before - 1, ",") || is(before - 1, ";"));
+  const bool closes = !last && (is(after, ")") || is(after, ",") || is(after, ";"));
   return opens && closes;
 }
 
@@ -261,8 +264,8 @@ Formula ParseFormula(std::string_view text, const std::vector<SheetSymbol>& symb
       std::size_t end = at;
       while (end < text.size() && IsNameChar(text[end])) ++end;
       const std::string name(text.substr(at, end - at));
-      const bool function =
-          name == "sqrt" || name == "sin" || name == "exp" || name == "ln" || name == "max";
+      const bool function = name == "sqrt" || name == "sin" || name == "exp" || name == "ln" ||
+                            name == "max" || name == "min";
       formula.push_back({function       ? FormulaToken::Kind::Function
                          : name == "pi" ? FormulaToken::Kind::Pi
                                         : FormulaToken::Kind::Other,
@@ -275,7 +278,8 @@ Formula ParseFormula(std::string_view text, const std::vector<SheetSymbol>& symb
       at += kTimes.size();
       continue;
     }
-    const bool op = c == '/' || c == '+' || c == '-' || c == '(' || c == ')' || c == ',';
+    const bool op =
+        c == '/' || c == '+' || c == '-' || c == '(' || c == ')' || c == ',' || c == ';';
     formula.push_back(
         {op ? FormulaToken::Kind::Operator : FormulaToken::Kind::Other, std::string(1, c)});
     ++at;
@@ -301,7 +305,27 @@ std::size_t LoneSymbolBrackets(const Formula& formula, std::size_t open) {
   return i < formula.size() && isOperator(i, ")") ? i : 0;
 }
 
+// `text` with the decimal separator for each full stop between two digits: a literal («0.25») or
+// a literal inside a step's symbol that is its formula («0.25·Rbt·b»).
+void AppendWithSeparator(std::string& line, std::string_view text, const Separators& separators) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const bool point = text[i] == '.' && i > 0 && IsDigit(text[i - 1]) && i + 1 < text.size() &&
+                       IsDigit(text[i + 1]);
+    if (point) {
+      line.append(separators.decimal);
+    } else {
+      line += text[i];
+    }
+  }
+}
+
 }  // namespace
+
+std::string FormulaInSymbols(const Formula& formula, const Separators& separators) {
+  std::string line;
+  for (const FormulaToken& token : formula) AppendWithSeparator(line, token.text, separators);
+  return line;
+}
 
 std::string FormulaWithNumbers(const Formula& formula,
                                const std::function<std::string(int)>& textOf,
@@ -319,13 +343,7 @@ std::string FormulaWithNumbers(const Formula& formula,
       continue;
     }
     if (token.kind == FormulaToken::Kind::Number) {
-      for (const char c : token.text) {
-        if (c == '.') {
-          line.append(separators.decimal);
-        } else {
-          line += c;
-        }
-      }
+      AppendWithSeparator(line, token.text, separators);
     } else if (token.kind == FormulaToken::Kind::Symbol) {
       const std::string number = textOf(token.symbol);
       const bool needsBrackets =

@@ -35,9 +35,13 @@ struct SheetSymbol {
 
 // Reads `text`, each symbol being the longest name of `symbols` that stands there on its own
 // (a later definition of a name hides an earlier one). Besides names: numbers written with a full
-// stop, «·», «/», «+», «-», brackets, «,» between the arguments of max, sqrt, sin, exp, ln, max,
-// pi.
+// stop, «·», «/», «+», «-», brackets, sqrt, sin, exp, ln, pi, and max and min of two or more
+// arguments separated by «,» or «;» («;» where the numbers put in may have decimal commas).
 Formula ParseFormula(std::string_view text, const std::vector<SheetSymbol>& symbols);
+
+// The formula in symbols as the sheet writes it: as declared, its literals with the decimal
+// separator («0,25·Rbt·b»).
+std::string FormulaInSymbols(const Formula& formula, const Separators& separators);
 
 // The formula with the numbers put in: each symbol as `textOf` gives it, bracketed where it is
 // negative or a power of ten and not alone in its brackets; literals with the decimal separator.

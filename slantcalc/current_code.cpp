@@ -21,11 +21,6 @@ std::string CodeWarning(std::string_view text) {
   return std::string(common::kWarning).append("по ").append(kCurrentCode).append(" ").append(text);
 }
 
-std::vector<std::string> CodeLines(CodeLine codeLine, std::optional<std::string> line) {
-  if (codeLine == CodeLine::Off || !line) return {};
-  return {std::move(*line)};
-}
-
 bool CodeLessFavourable(double code, double method, int decimals, bool lessIsWorse) {
   const long double scale = Scale(decimals);
   const long double codeDigits = std::round(code * scale);
@@ -46,34 +41,45 @@ double RoundedDown(common::Ext value, int decimals) {
 CodeSection::CodeSection(common::CalculationTrace* trace) : trace_(trace) {
   if (!trace_) return;
   using common::SheetText;
+  trace_->BeginSection(std::string("Проверка по ") + kCurrentCode);
   Add({"Текст СП: официальное издание 2019 г.; изменения, внесенные позже, не проверены"});
   Add({"Единицы: кг = кгс, 1 кгс = ", SheetText::Printed(9.81, 2), " Н; кгс/см2 = МПа / ",
-       SheetText::Printed(0.0981, 4)});
+       SheetText::Printed(kCodeMegapascalsPerKgfCm2, 4)});
   Add({"gamma_b1 = ", SheetText::Printed(1, 1),
        " (6.1.12 а: все нагрузки, включая кратковременные); случай одних постоянных и "
        "длительных нагрузок (Rb и Rbt с коэффициентом ",
        SheetText::Printed(0.9, 1), ") не проверяется"});
 }
 
-void CodeSection::Add(common::SheetLine line) {
-  if (trace_) lines_.push_back(trace_->Join(line));
-}
-
 std::string CodeSection::Join(common::SheetLine line) const {
   return trace_ ? trace_->Join(line) : std::string();
 }
 
-void CodeSection::AddStrength(const char* symbol, const char* classLabel,
-                              std::string_view classText,
-                              const std::optional<CodeStrength>& strength, const char* missing) {
-  if (!trace_) return;
+std::optional<common::Ext> CodeSection::AddStrength(const char* symbol, const char* classLabel,
+                                                    std::string_view classText,
+                                                    const std::optional<CodeStrength>& strength,
+                                                    const char* missing) {
   if (!strength) {
-    Add({symbol, ", ", missing});
-    return;
+    Add({symbol, " — ", missing});
+    return std::nullopt;
   }
-  Add({symbol, ", ", classLabel, classText, " (табл. ", strength->table, ") = ",
-       common::SheetText::Printed(static_cast<double>(strength->megapascals), strength->decimals),
-       " МПа = ", strength->KgfPerCm2(), " кгс/см2"});
+  if (!trace_) return strength->KgfPerCm2();
+  // The table's MPa go into the formula as the table prints them, the divisor as the code writes
+  // it; the formula is read with the full stop, as every declared formula is.
+  const common::Separators point{".", ""};
+  const std::string definition =
+      std::string(symbol)
+          .append(" = ")
+          .append(common::FormatNumber(static_cast<double>(strength->megapascals), 0,
+                                       strength->decimals, point))
+          .append("/")
+          .append(
+              common::FormatNumber(static_cast<double>(kCodeMegapascalsPerKgfCm2), 0, 4, point));
+  trace_->BeginStep(definition,
+                    Join({"кгс/см2 (табл. ", strength->table, ", ", classLabel, classText, ")"}));
+  const common::Ext value = strength->KgfPerCm2();
+  trace_->EndStep(value.value());
+  return value;
 }
 
 void CodeSection::NotMade(std::string_view reason) {
@@ -82,8 +88,8 @@ void CodeSection::NotMade(std::string_view reason) {
 
 void CodeSection::Compare(common::SheetLine method, common::SheetLine code) {
   if (!trace_) return;
-  lines_.push_back("По методике программы: " + trace_->Join(method) + "; по " + kCurrentCode +
-                   ": " + trace_->Join(code));
+  trace_->AddSectionLine({"По методике программы: ", trace_->Join(method), "; по ", kCurrentCode,
+                          ": ", trace_->Join(code)});
 }
 
 std::string CodeSection::Ratio(double code, double method) const {
@@ -92,13 +98,8 @@ std::string CodeSection::Ratio(double code, double method) const {
 }
 
 void AddNoCodeCalculation(common::CalculationTrace& trace, const char* calculation) {
-  trace.AddPart(std::string("Проверка по ") + kCurrentCode,
-                {std::string("В ") + kCurrentCode + " нет расчета " + calculation +
-                 ", проверка не проводится"});
-}
-
-void CodeSection::Finish() {
-  if (trace_) trace_->AddPart(std::string("Проверка по ") + kCurrentCode, std::move(lines_));
+  CodeSection section(&trace);
+  section.Add({"В ", kCurrentCode, " нет расчета ", calculation, ", проверка не проводится"});
 }
 
 }  // namespace slantcalc

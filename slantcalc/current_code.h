@@ -4,9 +4,11 @@
 // warning line (when the engineer wants it), and the sheet always gains the code's section.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/calculation_trace.h"
@@ -25,48 +27,71 @@ enum class CodeLine { Off, On };
 // «Внимание: по СП 63.13330.2018 » followed by `text`.
 std::string CodeWarning(std::string_view text);
 
-// The entry's line, or none where the switch is off or there is nothing to say.
-std::vector<std::string> CodeLines(CodeLine codeLine, std::optional<std::string> line);
-
 // Whether the code's figure, printed with `decimals`, tells the engineer less than the method's:
 // below it where `lessIsWorse`, above it otherwise. Figures that print the same tell the same.
 bool CodeLessFavourable(double code, double method, int decimals, bool lessIsWorse);
+
+// A length or an area the check can take: above zero and within the range of numbers.
+inline bool Positive(common::Ext x) {
+  return x.value() > 0 && std::isfinite(x.value());
+}
 
 // Rounded up (an area to provide) or down (a step allowed) to `decimals`, the last bits of noise
 // of the extended arithmetic left aside: an exact 3.86 is not made 3.87.
 double RoundedUp(common::Ext value, int decimals);
 double RoundedDown(common::Ext value, int decimals);
 
-// Why a check cannot be made: its input is no design input (a length not positive), or the
-// numbers go beyond the range of the arithmetic.
-struct CodeCheckNotMade {
-  std::string reason;
-};
-
-// The section «Проверка по СП 63.13330.2018» of a sheet, collected while the check is made and
-// put on the sheet by Finish. Without a trace it does nothing.
+// The section «Проверка по СП 63.13330.2018» of a sheet, begun on construction. Its steps are
+// the sheet's own (common::Step on trace()), each symbol named apart from the method's symbols of
+// another value («Rbt,СП» beside the method's Rbt); its other lines are added here. Without a
+// trace it does nothing.
 class CodeSection {
  public:
   explicit CodeSection(common::CalculationTrace* trace);
-  bool Shown() const { return trace_ != nullptr; }
+  common::CalculationTrace* trace() const { return trace_; }
 
-  void Add(common::SheetLine line);
+  void Add(common::SheetLine line) {
+    if (trace_) trace_->AddSectionLine(line);
+  }
   // A line of pieces as the sheet shows it; empty without a trace.
   std::string Join(common::SheetLine line) const;
-  // «Rbt, бетон класса B20 (табл. 6.8) = 0,90 МПа = 9,17431 кгс/см2», or `missing`.
-  void AddStrength(const char* symbol, const char* classLabel, std::string_view classText,
-                   const std::optional<CodeStrength>& strength, const char* missing);
+  // A strength of the code's table in kgf/cm2 as a step from the table's MPa,
+  // «Rbt,СП = 0,90/0,0981 = 9,17431 кгс/см2 (табл. 6.8, бетон класса B20)»; or, where the table
+  // has none, the line «Rbt,СП — `missing`» and nothing.
+  std::optional<common::Ext> AddStrength(const char* symbol, const char* classLabel,
+                                         std::string_view classText,
+                                         const std::optional<CodeStrength>& strength,
+                                         const char* missing);
   void NotMade(std::string_view reason);
   // «По методике программы: …; по СП 63.13330.2018: …».
   void Compare(common::SheetLine method, common::SheetLine code);
   // The ratio of the code's figure to the method's, «(0,61 от методики)», or nothing.
   std::string Ratio(double code, double method) const;
-  void Finish();
 
  private:
   common::CalculationTrace* trace_;
-  std::vector<std::string> lines_;
 };
+
+// Makes a check by the current code: `check` (CodeSection&) writes its section and returns the
+// entry's line, if any, which the entry gains where the switch is on. A fault of the check's
+// arithmetic ends the check, never the calculation: the section shows the step it faulted at, the
+// entry gains no line. With the switch off and no sheet, nothing is done at all.
+template <class Check>
+std::vector<std::string> CodeCheck(CodeLine codeLine, common::CalculationTrace* trace,
+                                   Check&& check) {
+  if (codeLine == CodeLine::Off && !trace) return {};
+  CodeSection section(trace);
+  std::optional<std::string> line;
+  try {
+    line = check(section);
+  } catch (const common::FloatingPointError& error) {
+    line.reset();
+    if (trace) trace->EndStepWithFault(error);
+    section.Add({"Проверка прервана: числа вне предела вычислений"});
+  }
+  if (codeLine == CodeLine::Off || !line) return {};
+  return {std::move(*line)};
+}
 
 // The sheet's section of a calculation the code does not contain.
 void AddNoCodeCalculation(common::CalculationTrace& trace, const char* calculation);

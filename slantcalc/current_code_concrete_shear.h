@@ -15,15 +15,6 @@
 
 namespace slantcalc {
 
-// Qb = 1.5 Rbt b h0^2 / C within 0.5 ... 2.5 Rbt b h0 (8.57), for slabs and beams alike.
-struct ConcreteShearCode {
-  double upper = 0;    // 2.5 Rbt b h0, reached for C <= 0.6 h0
-  double atTwoH0 = 0;  // 1.5 Rbt b h0^2 / (2 h0) = 0.75 Rbt b h0
-  double atLeast = 0;  // 0.5 Rbt b h0, for C >= 3 h0
-};
-
-ConcreteShearCode ConcreteShearByCodeValues(common::Ext rbt, common::Ext b, common::Ext h0);
-
 // The entry's line where either of the code's values is below the method's (at the support face
 // and at the end of a section of 2 h0), and with a trace the sheet's section.
 std::vector<std::string> ConcreteShearByCode(std::string_view concreteClass, std::string_view width,

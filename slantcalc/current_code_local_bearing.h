@@ -15,15 +15,6 @@
 
 namespace slantcalc {
 
-struct LocalBearingCode {
-  common::Ext phi = 0;    // phi_b = 0.8 sqrt(A2/A1) within 1.0 ... 2.5 (8.82)
-  double resistance = 0;  // psi phi_b Rb A1 (8.80, 8.81)
-};
-
-// A2 taken as Ab,max; A1 and A2 positive.
-LocalBearingCode LocalBearingByCodeValues(common::Ext rb, common::Ext loadedArea,
-                                          common::Ext designArea, double psi);
-
 // The entry's line where the code's resistance is below the method's `methodResistance`, and with
 // a trace the sheet's section.
 std::vector<std::string> LocalBearingByCode(std::string_view concreteClass,

@@ -8,9 +8,11 @@ namespace {
 
 using common::Ext;
 using common::SheetText;
+using common::Step;
 
 // The code's factors: phi_b2 (8.57), the limits of Qb, phi_sw (8.58), phi_b1 of the strip (8.55),
-// and the allowance for weak stirrups (Qb = 4 phi_b2 h0^2 qsw / C where qsw < 0.25 Rbt b).
+// and the allowance for weak stirrups (Qb = 4 phi_b2 h0^2 qsw / C where qsw < 0.25 Rbt b). The
+// steps' formulas write them as these are.
 constexpr long double kPhiB2 = 1.5L;
 constexpr long double kQbMinFactor = 0.5L;
 constexpr long double kQbMaxFactor = 2.5L;
@@ -25,6 +27,12 @@ constexpr long double kLargestStep = 30;
 constexpr int kAreaDecimals = 3;
 constexpr long double kAreaUnit = 0.001L;
 
+// The factors as the sheet's lines print them, with its decimal separator.
+const SheetText kSheet05 = SheetText::Printed(static_cast<double>(kStepPerDepth), 1);
+const SheetText kSheet15 = SheetText::Printed(static_cast<double>(kPhiB2), 1);
+const SheetText kSheet025 = SheetText::Printed(static_cast<double>(kWeakStirrups), 2);
+const SheetText kSheet03 = SheetText::Printed(static_cast<double>(kStripFactor), 1);
+
 Ext Min(Ext a, Ext b) {
   return a.value() < b.value() ? a : b;
 }
@@ -32,168 +40,112 @@ Ext Max(Ext a, Ext b) {
   return a.value() > b.value() ? a : b;
 }
 
-bool StepTooLarge(Ext s, Ext h0) {
-  return s.value() > (Ext(kStepPerDepth) * h0).value() || s.value() > kLargestStep;
-}
-
-}  // namespace
-
-LeastShearSum LeastOverProjection(Ext rbt, Ext b, Ext h0, Ext qsw) {
+// The least sum over C, each of its terms a step of the section (none without a trace): the
+// sheet's symbols are Rbt,СП, b, h0, qsw,СП and Qb,min, the last found by the caller.
+LeastShearSum LeastSum(Ext rbt, Ext b, Ext h0, Ext qsw, Ext qbMin, CodeSection& section) {
+  common::CalculationTrace* trace = section.trace();
   LeastShearSum sum;
-  sum.k = Ext(kPhiB2) * h0 * h0 * Min(rbt * b, Ext(kAllowanceFactor) * qsw);
-  sum.qbMin = Ext(kQbMinFactor) * rbt * b * h0;
-  sum.qswFactor = Ext(kPhiSw) * qsw;
-  const Ext twoH0 = Ext(2) * h0;
-  // Up to 2 h0 the sum is K/C + 0.75 qsw C while K/C is above Qb,min, least at sqrt(K/0.75 qsw),
-  // and grows beyond K/Qb,min; from 2 h0 on, Qsw is constant and Qb falls to Qb,min.
-  const Ext concreteEnds = sum.k / sum.qbMin;
-  sum.cm = Min(Min(Max(common::Sqrt(sum.k / sum.qswFactor), h0), twoH0), Max(concreteEnds, h0));
-  sum.atCm = Max(sum.k / sum.cm, sum.qbMin) + sum.qswFactor * sum.cm;
-  sum.beyondFrom = Max(twoH0, concreteEnds);
-  sum.beyond = sum.qbMin + sum.qswFactor * twoH0;
+  sum.qbMin = qbMin;
+  sum.k = Step(trace, "K = 1.5·h0^2·min(Rbt,СП·b; 4·qsw,СП)", "кг·см (8.57)",
+               [&] { return Ext(kPhiB2) * h0 * h0 * Min(rbt * b, Ext(kAllowanceFactor) * qsw); });
+  sum.qswFactor = Step(trace, "B = 0.75·qsw,СП", "кг/см (8.58)", [&] { return Ext(kPhiSw) * qsw; });
+  section.Add({"Qsw = B·min(C; 2·h0) (8.58)"});
+  // Up to 2 h0 the sum is K/C + B C while K/C is above Qb,min, least at sqrt(K/B), and grows
+  // beyond K/Qb,min; from 2 h0 on, Qsw is constant and Qb falls to Qb,min.
+  sum.cm = Step(trace, "Cm = min(max(sqrt(K/B); h0); 2·h0; max(K/Qb,min; h0))", "см", [&] {
+    const Ext twoH0 = Ext(2) * h0;
+    return Min(Min(Max(common::Sqrt(sum.k / sum.qswFactor), h0), twoH0), Max(sum.k / qbMin, h0));
+  });
+  sum.atCm = Step(trace, "Q(Cm) = max(K/Cm; Qb,min) + B·Cm", "кг (8.56)",
+                  [&] { return Max(sum.k / sum.cm, qbMin) + sum.qswFactor * sum.cm; });
+  sum.beyondFrom = Step(trace, "Cb = max(2·h0; K/Qb,min)", "см",
+                        [&] { return Max(Ext(2) * h0, sum.k / qbMin); });
+  sum.beyond = Step(trace, "Q(Cb) = Qb,min + B·2·h0", "кг (8.56)",
+                    [&] { return qbMin + sum.qswFactor * Ext(2) * h0; });
+  sum.value =
+      Step(trace, "Qbsw = min(Q(Cm); Q(Cb))", "кг", [&] { return Min(sum.atCm, sum.beyond); });
   sum.leastBeyond = sum.beyond.value() < sum.atCm.value();
-  sum.value = sum.leastBeyond ? sum.beyond : sum.atCm;
+  if (!trace) return sum;
+  if (sum.leastBeyond) {
+    section.Add({"Наименьшая по C сумма Qb + Qsw: Q(Cb), при C >= Cb = ",
+                 SheetText::Printed(static_cast<double>((sum.beyondFrom / h0).value()), 2),
+                 "·h0, где Qb = Qb,min"});
+  } else {
+    section.Add({"Наименьшая по C сумма Qb + Qsw: Q(Cm), при C = Cm"});
+  }
   return sum;
 }
 
-StirrupsCodeCheck CheckStirrupsByCode(Ext rbt, Ext rb, Ext rsw, Ext s, Ext area, Ext b, Ext h0) {
+// The code's check of a section with stirrups of intensity `qsw` (8.59) at step `s`, its steps on
+// the sheet after those of qsw,СП, Qb,min and the strip 0.3·Rb,СП·b·h0 (8.55), which the caller
+// finds.
+struct StirrupsCodeCheck {
+  bool stepTooLarge = false;  // s > 0.5 h0 or s > 30 cm (10.3.13): the stirrups do not count
+  double capacity = 0;
+};
+
+StirrupsCodeCheck CheckAtIntensity(Ext rbt, Ext s, Ext qsw, Ext b, Ext h0, Ext qbMin, Ext strip,
+                                   CodeSection& section) {
+  common::CalculationTrace* trace = section.trace();
   StirrupsCodeCheck check;
-  check.qsw = rsw * area / s;
-  check.qbMin = Ext(kQbMinFactor) * rbt * b * h0;
-  check.stepForce = rbt * b * h0 * h0 / s;
-  check.strip = Ext(kStripFactor) * rb * b * h0;
-  check.allowance = check.qsw.value() < (Ext(kWeakStirrups) * rbt * b).value();
-  check.stepTooLarge = StepTooLarge(s, h0);
-  Ext carried = check.qbMin;
-  if (!check.stepTooLarge && check.qsw.value() > 0) {
-    check.sum = LeastOverProjection(rbt, b, h0, check.qsw);
-    carried = Max(Min(check.sum->value, check.stepForce), check.qbMin);
+  const Ext stepLimit = Step(trace, "0.5·h0", "см", [&] { return Ext(kStepPerDepth) * h0; });
+  check.stepTooLarge = s.value() > stepLimit.value() || s.value() > kLargestStep;
+  if (check.stepTooLarge) {
+    section.Add({"s > ", kSheet05, "·h0 или s > 30 см: хомуты не учитываются, Qsw = 0 (10.3.13)"});
+  } else if (!(qsw.value() > 0)) {
+    section.Add({"qsw,СП <= 0: Qsw = 0"});
   }
-  check.capacity = common::Store(Min(carried, check.strip));
+  if (check.stepTooLarge || !(qsw.value() > 0)) {
+    check.capacity = common::StoredStep(trace, "Q,СП = min(Qb,min; 0.3·Rb,СП·b·h0)", "кг", 1,
+                                        [&] { return Min(qbMin, strip); });
+    return check;
+  }
+  section.Add({"s <= ", kSheet05, "·h0 и s <= 30 см: хомуты учитываются (10.3.13)"});
+  const Ext weak =
+      Step(trace, "0.25·Rbt,СП·b", "кг/см", [&] { return Ext(kWeakStirrups) * rbt * b; });
+  if (qsw.value() < weak.value()) {
+    section.Add({"qsw,СП < ", kSheet025, "·Rbt,СП·b: хомуты учитываются с Qb = 4·", kSheet15,
+                 "·h0^2·qsw,СП/C (п. 8.1.33)"});
+  } else {
+    section.Add({"qsw,СП >= ", kSheet025, "·Rbt,СП·b: Qb = ", kSheet15, "·Rbt,СП·b·h0^2/C (8.57)"});
+  }
+  Step(trace, "Qb,max = 2.5·Rbt,СП·b·h0", "кг (8.57)",
+       [&] { return Ext(kQbMaxFactor) * rbt * b * h0; });
+  section.Add({"Qb = K/C в пределах Qb,min ... Qb,max (8.57); при C >= h0 Qb,max не достигается"});
+  const LeastShearSum sum = LeastSum(rbt, b, h0, qsw, qbMin, section);
+  // sw,max = Rbt b h0^2 / Q: the step counts only for a force up to Rbt b h0^2 / s.
+  const Ext stepForce =
+      Step(trace, "Rbt,СП·b·h0^2/s", "кг (п. 8.1.33)", [&] { return rbt * b * h0 * h0 / s; });
+  section.Add({"Хомуты учитываются при Q <= Rbt,СП·b·h0^2/s (sw,max = Rbt·b·h0^2/Q, п. 8.1.33)"});
+  check.capacity = common::StoredStep(
+      trace, "Q,СП = min(max(min(Qbsw; Rbt,СП·b·h0^2/s); Qb,min); 0.3·Rb,СП·b·h0)", "кг", 1,
+      [&] { return Min(Max(Min(sum.value, stepForce), qbMin), strip); });
   return check;
 }
 
-StirrupsCodeSelection SelectStirrupsByCode(Ext rbt, Ext rb, Ext rsw, Ext s, Ext force, Ext b,
-                                           Ext h0) {
-  StirrupsCodeSelection selection;
-  selection.force = std::fabs(force.value());
-  selection.qbMin = Ext(kQbMinFactor) * rbt * b * h0;
-  selection.strip = Ext(kStripFactor) * rb * b * h0;
-  using Outcome = StirrupsCodeSelection::Outcome;
-  if (!(selection.force.value() > selection.qbMin.value())) return selection;
-  if (selection.force.value() > selection.strip.value()) {
-    selection.outcome = Outcome::StripExceeded;
-    return selection;
-  }
-  selection.stepLimit =
-      Min(Min(Ext(kStepPerDepth) * h0, Ext(kLargestStep)), rbt * b * h0 * h0 / selection.force);
-  if (s.value() > selection.stepLimit.value()) {
-    selection.outcome = Outcome::StepTooLarge;
-    selection.largestStep = RoundedDown(selection.stepLimit, 1);
-    return selection;
-  }
-  selection.outcome = Outcome::Area;
-  // The least sum grows with qsw, from Qb,min at 0 to at least 0.75 qsw h0: halve the interval
-  // that holds |Q| until the extended format can halve it no more.
-  long double low = 0;
-  long double high = (selection.force / (Ext(kPhiSw) * h0)).value();
-  for (;;) {
-    const long double middle = low + (high - low) / 2;
-    if (middle <= low || middle >= high) break;
-    const bool carries =
-        LeastOverProjection(rbt, b, h0, middle).value.value() >= selection.force.value();
-    (carries ? high : low) = middle;
-  }
-  selection.qsw = high;
-  if (!(rsw.value() > 0)) return selection;
-  // The area the check itself confirms: the first 0.001 cm2 step that carries |Q|. The search
-  // leaves qsw within the last bits of the extended format, so one step either way settles it
-  // (and at magnitudes where 0.001 is below those bits, no step is taken at all).
-  const auto carries = [&](long double area) {
-    return CheckStirrupsByCode(rbt, rb, rsw, s, area, b, h0).capacity >= selection.force.value();
-  };
-  long double area = RoundedUp(selection.qsw * s / rsw, kAreaDecimals);
-  if (!carries(area)) area += kAreaUnit;
-  if (area >= kAreaUnit && carries(area - kAreaUnit)) area -= kAreaUnit;
-  selection.area = RoundedUp(area, kAreaDecimals);
-  selection.atArea = CheckStirrupsByCode(rbt, rb, rsw, s, selection.area, b, h0);
-  if (selection.area >= kAreaUnit) {
-    selection.belowArea = CheckStirrupsByCode(rbt, rb, rsw, s, selection.area - kAreaUnit, b, h0);
-  }
-  return selection;
+Ext QbMinStep(common::CalculationTrace* trace, Ext rbt, Ext b, Ext h0) {
+  return Step(trace, "Qb,min = 0.5·Rbt,СП·b·h0", "кг (8.57)",
+              [&] { return Ext(kQbMinFactor) * rbt * b * h0; });
 }
 
-namespace {
+Ext StripStep(common::CalculationTrace* trace, Ext rb, Ext b, Ext h0) {
+  return Step(trace, "0.3·Rb,СП·b·h0", "кг (8.55)",
+              [&] { return Ext(kStripFactor) * rb * b * h0; });
+}
 
-using Outcome = StirrupsCodeSelection::Outcome;
+// The check's capacity alone, for the selection's search.
+double Capacity(Ext rbt, Ext rb, Ext rsw, Ext s, Ext area, Ext b, Ext h0) {
+  CodeSection none(nullptr);
+  return CheckAtIntensity(rbt, s, rsw * area / s, b, h0, QbMinStep(nullptr, rbt, b, h0),
+                          StripStep(nullptr, rb, b, h0), none)
+      .capacity;
+}
 
 struct Strengths {
   Ext rbt;
   Ext rb;
   std::optional<Ext> rsw;
 };
-
-// The factors as the sheet prints them, with its decimal separator.
-const SheetText kSheet025 = SheetText::Printed(kWeakStirrups, 2);
-const SheetText kSheet15 = SheetText::Printed(kPhiB2, 1);
-const SheetText kSheet05 = SheetText::Printed(kQbMinFactor, 1);
-const SheetText kSheet25 = SheetText::Printed(kQbMaxFactor, 1);
-const SheetText kSheet075 = SheetText::Printed(kPhiSw, 2);
-const SheetText kSheet03 = SheetText::Printed(kStripFactor, 1);
-
-// The check's sheet lines, step by step.
-void AddLeastSum(CodeSection& section, const StirrupsCodeCheck& check, Ext rbt, Ext b, Ext h0) {
-  const LeastShearSum& sum = *check.sum;
-  if (check.allowance) {
-    section.Add({"qsw = ", check.qsw, " < ", kSheet025, "·Rbt·b = ", Ext(kWeakStirrups) * rbt * b,
-                 " кг/см: хомуты учитываются с Qb = 4·", kSheet15, "·h0^2·qsw/C (п. 8.1.33)"});
-    section.Add({"K = 4·", kSheet15, "·h0^2·qsw = 4·", kSheet15, "·", h0, "^2·", check.qsw, " = ",
-                 sum.k, " кг·см (8.57)"});
-  } else {
-    section.Add({"qsw = ", check.qsw, " >= ", kSheet025, "·Rbt·b = ", Ext(kWeakStirrups) * rbt * b,
-                 " кг/см"});
-    section.Add({"K = ", kSheet15, "·Rbt·b·h0^2 = ", kSheet15, "·", rbt, "·", b, "·", h0,
-                 "^2 = ", sum.k, " кг·см (8.57)"});
-  }
-  section.Add({"Qb = K/C, не менее Qb,min = ", kSheet05, "·Rbt·b·h0 = ", kSheet05, "·", rbt, "·", b,
-               "·", h0, " = ", sum.qbMin, " кг и не более ", kSheet25,
-               "·Rbt·b·h0 = ", Ext(kQbMaxFactor) * rbt * b * h0, " кг (8.57)"});
-  section.Add({"Qsw = ", kSheet075, "·qsw·min(C; 2·h0), ", kSheet075, "·qsw = ", sum.qswFactor,
-               " кг/см (8.58)"});
-  section.Add({"Cm = min(max(sqrt(K/(", kSheet075,
-               "·qsw)); h0); 2·h0; max(K/Qb,min; h0)) = ", sum.cm, " см"});
-  section.Add(
-      {"C = Cm: Qb + Qsw = max(K/Cm; Qb,min) + ", kSheet075, "·qsw·Cm = ", sum.atCm, " кг (8.56)"});
-  section.Add({"C >= max(2·h0; K/Qb,min) = ", sum.beyondFrom, " см (", sum.beyondFrom / h0,
-               "·h0): Qb + Qsw = Qb,min + ", kSheet075, "·qsw·2·h0 = ", sum.beyond, " кг (8.56)"});
-  if (sum.leastBeyond) {
-    section.Add({"Наименьшая сумма по C: ", sum.value, " кг при C >= ", sum.beyondFrom, " см"});
-  } else {
-    section.Add({"Наименьшая сумма по C: ", sum.value, " кг при C = ", sum.cm, " см"});
-  }
-  section.Add(
-      {"Хомуты учитываются при Q <= Rbt·b·h0^2/s = ", check.stepForce, " кг (sw,max, п. 8.1.33)"});
-}
-
-void AddCheck(CodeSection& section, const StirrupsCodeCheck& check, Ext rbt, Ext rb, Ext s, Ext b,
-              Ext h0) {
-  section.Add({"qsw = Rsw·A/s = ", check.qsw, " кг/см (8.59)"});
-  if (check.stepTooLarge) {
-    section.Add({"s = ", s, " см больше ", kSheet05, "·h0 = ", Ext(kStepPerDepth) * h0,
-                 " см или 30 см: хомуты не учитываются, Qsw = 0 (10.3.13)"});
-  } else if (!check.sum) {
-    section.Add({"qsw не больше 0: Qsw = 0"});
-  } else {
-    AddLeastSum(section, check, rbt, b, h0);
-  }
-  if (!check.sum) {
-    section.Add({"Qb,min = ", kSheet05, "·Rbt·b·h0 = ", kSheet05, "·", rbt, "·", b, "·", h0, " = ",
-                 check.qbMin, " кг при C >= 3·h0 (8.57)"});
-  }
-  section.Add({"Бетонная полоса: ", kSheet03, "·Rb·b·h0 = ", kSheet03, "·", rb, "·", b, "·", h0,
-               " = ", check.strip, " кг (8.55)"});
-  section.Add({"Q = ", SheetText::Printed(check.capacity, 1), " кг"});
-}
 
 void AddAssumptions(CodeSection& section) {
   section.Add(
@@ -205,9 +157,13 @@ void AddAssumptions(CodeSection& section) {
 std::optional<std::string> CheckMode(CodeSection& section, const Strengths& strengths, Ext s,
                                      Ext area, Ext b, Ext h0, double method,
                                      const common::Separators& separators) {
+  common::CalculationTrace* trace = section.trace();
+  const Ext qsw =
+      Step(trace, "qsw,СП = Rsw,СП·A/s", "кг/см (8.59)", [&] { return *strengths.rsw * area / s; });
+  const Ext qbMin = QbMinStep(trace, strengths.rbt, b, h0);
+  const Ext strip = StripStep(trace, strengths.rb, b, h0);
   const StirrupsCodeCheck check =
-      CheckStirrupsByCode(strengths.rbt, strengths.rb, *strengths.rsw, s, area, b, h0);
-  AddCheck(section, check, strengths.rbt, strengths.rb, s, b, h0);
+      CheckAtIntensity(strengths.rbt, s, qsw, b, h0, qbMin, strip, section);
   AddAssumptions(section);
   section.Compare({"Q = ", SheetText::Printed(method, 1), " кг"},
                   {"Q = ", SheetText::Printed(check.capacity, 1), " кг",
@@ -219,115 +175,160 @@ std::optional<std::string> CheckMode(CodeSection& section, const Strengths& stre
   return line;
 }
 
-std::optional<std::string> SelectMode(CodeSection& section, const Strengths& strengths, Ext s,
-                                      Ext force, Ext b, Ext h0, double method,
+// The intensity at which the least sum carries `force`. The least sum grows with qsw, from
+// Qb,min at 0 to at least 0.75 qsw h0: halve the interval that holds the force until the extended
+// format can halve it no more.
+Ext IntensityFor(Ext force, Ext rbt, Ext b, Ext h0, Ext qbMin) {
+  CodeSection none(nullptr);
+  long double low = 0;
+  long double high = (force / (Ext(kPhiSw) * h0)).value();
+  for (;;) {
+    const long double middle = low + (high - low) / 2;
+    if (middle <= low || middle >= high) break;
+    const bool carries = LeastSum(rbt, b, h0, middle, qbMin, none).value.value() >= force.value();
+    (carries ? high : low) = middle;
+  }
+  return high;
+}
+
+// The area the check itself confirms: the first 0.001 cm2 step that carries the force. The search
+// leaves qsw within the last bits of the extended format, so one step either way settles it (and
+// at magnitudes where 0.001 is below those bits, no step is taken at all).
+double LeastArea(Ext force, Ext qsw, const Strengths& strengths, Ext s, Ext b, Ext h0) {
+  const Ext rsw = *strengths.rsw;
+  const auto carries = [&](long double area) {
+    return Capacity(strengths.rbt, strengths.rb, rsw, s, area, b, h0) >= force.value();
+  };
+  long double area = RoundedUp(qsw * s / rsw, kAreaDecimals);
+  if (!carries(area)) area += kAreaUnit;
+  if (area >= kAreaUnit && carries(area - kAreaUnit)) area -= kAreaUnit;
+  return RoundedUp(area, kAreaDecimals);
+}
+
+// The selection's area, once the step is allowed: the least that carries |Q|, checked at it and
+// 0.001 cm2 below it.
+std::optional<std::string> SelectArea(CodeSection& section, const Strengths& strengths, Ext s,
+                                      Ext force, Ext b, Ext h0, Ext qbMin, Ext strip, double method,
                                       const common::Separators& separators,
                                       std::string_view rebarMissing) {
-  const StirrupsCodeSelection selection =
-      SelectStirrupsByCode(strengths.rbt, strengths.rb, strengths.rsw.value_or(0), s, force, b, h0);
-  const SheetText methodArea = SheetText::Printed(method, kAreaDecimals);
-  section.Add({"|Q| = ", selection.force, " кг; Qb,min = ", kSheet05, "·Rbt·b·h0 = ", kSheet05, "·",
-               strengths.rbt, "·", b, "·", h0, " = ", selection.qbMin, " кг (8.57)"});
-  switch (selection.outcome) {
-    case Outcome::NotNeeded:
-      section.Add(
-          {"|Q| <= Qb,min: хомуты по расчету не требуются, только по конструктивным "
-           "требованиям (10.3.13)"});
-      section.Compare({"A = ", methodArea, " см2"}, {"хомуты по расчету не требуются"});
-      return std::nullopt;
-    case Outcome::StripExceeded: {
-      section.Add({"|Q| > ", kSheet03, "·Rb·b·h0 = ", kSheet03, "·", strengths.rb, "·", b, "·", h0,
-                   " = ", selection.strip, " кг: условие (8.55) не выполнено, хомуты не помогут"});
-      const double strip = common::Store(selection.strip);
-      section.Compare({"A = ", methodArea, " см2"}, {"условие (8.55) не выполнено"});
-      return CodeWarning("не выполнено условие (8.55): сила больше 0.3·Rb·b·h0 = " +
-                         common::FormatNumber(strip, 3, 1, separators) + " кг");
-    }
-    case Outcome::StepTooLarge:
-      section.Add({"Наибольший шаг: min(", kSheet05,
-                   "·h0; 30 см; Rbt·b·h0^2/|Q|) = ", selection.stepLimit, " см < s = ", s,
-                   " см (10.3.13, sw,max п. 8.1.33); допускается ",
-                   SheetText::Printed(selection.largestStep, 1), " см"});
-      section.Compare(
-          {"A = ", methodArea, " см2"},
-          {"шаг больше допустимого ", SheetText::Printed(selection.largestStep, 1), " см"});
-      return CodeWarning("шаг больше допустимого " +
-                         common::FormatNumber(selection.largestStep, 3, 1, separators) + " см");
-    case Outcome::Area:
-      break;
-  }
-  section.Add({"Наибольший шаг: min(", kSheet05,
-               "·h0; 30 см; Rbt·b·h0^2/|Q|) = ", selection.stepLimit, " см >= s = ", s, " см"});
-  section.Add(
-      {"qsw, при которой наименьшая по C сумма Qb + Qsw равна |Q| = ", selection.qsw, " кг/см"});
+  common::CalculationTrace* trace = section.trace();
+  const Ext qsw = IntensityFor(force, strengths.rbt, b, h0, qbMin);
+  section.Add({"Подбор: наименьшая по C сумма Qb + Qsw равна |Q| при qsw = ",
+               SheetText::Printed(static_cast<double>(qsw.value()), 2), " кг/см"});
   if (!strengths.rsw) {
     section.NotMade(rebarMissing);
     return std::nullopt;
   }
-  section.Add({"A = qsw·s/Rsw = ", selection.qsw, "·", s, "/", *strengths.rsw, " = ",
-               selection.qsw * s / *strengths.rsw, " см2, с округлением вверх ",
-               SheetText::Printed(selection.area, kAreaDecimals), " см2"});
-  section.Add({"Проверка при A = ", SheetText::Printed(selection.area, kAreaDecimals), " см2:"});
-  AddCheck(section, *selection.atArea, strengths.rbt, strengths.rb, s, b, h0);
-  if (selection.belowArea) {
-    section.Add({"При A = ", SheetText::Printed(selection.area - 0.001, kAreaDecimals),
-                 " см2: Q = ", SheetText::Printed(selection.belowArea->capacity, 1), " кг < |Q|"});
+  const double area = LeastArea(force, qsw, strengths, s, b, h0);
+  const SheetText areaText = SheetText::Printed(area, kAreaDecimals);
+  if (trace) trace->Define("Asw,СП", area);
+  section.Add({"Asw,СП = ", areaText, " см2: наименьшая площадь с шагом ",
+               SheetText::Printed(static_cast<double>(kAreaUnit), kAreaDecimals),
+               " см2, при которой Q,СП >= |Q|"});
+  section.Add({"Проверка при Asw,СП = ", areaText, " см2:"});
+  const Ext qswAtArea = Step(trace, "qsw,СП = Rsw,СП·Asw,СП/s", "кг/см (8.59)",
+                             [&] { return *strengths.rsw * area / s; });
+  CheckAtIntensity(strengths.rbt, s, qswAtArea, b, h0, qbMin, strip, section);
+  if (trace && area >= kAreaUnit) {
+    const double below =
+        Capacity(strengths.rbt, strengths.rb, *strengths.rsw, s, area - kAreaUnit, b, h0);
+    section.Add({"При Asw,СП = ", SheetText::Printed(area - kAreaUnit, kAreaDecimals),
+                 " см2: Q,СП = ", SheetText::Printed(below, 1), " кг < |Q|"});
   }
   AddAssumptions(section);
-  section.Compare({"A = ", methodArea, " см2"},
-                  {"A = ", SheetText::Printed(selection.area, kAreaDecimals), " см2",
-                   section.Ratio(selection.area, method)});
-  if (!CodeLessFavourable(selection.area, method, kAreaDecimals, false)) return std::nullopt;
+  section.Compare({"A = ", SheetText::Printed(method, kAreaDecimals), " см2"},
+                  {"A = ", areaText, " см2", section.Ratio(area, method)});
+  if (!CodeLessFavourable(area, method, kAreaDecimals, false)) return std::nullopt;
   return CodeWarning("площадь сечения хомутов " +
-                     common::FormatNumber(selection.area, 3, kAreaDecimals, separators) + " см2");
+                     common::FormatNumber(area, 3, kAreaDecimals, separators) + " см2");
+}
+
+// The least area, to three decimals, whose check carries |Q|; or why none is needed or none helps.
+std::optional<std::string> SelectMode(CodeSection& section, const Strengths& strengths, Ext s,
+                                      Ext given, Ext b, Ext h0, double method,
+                                      const common::Separators& separators,
+                                      std::string_view rebarMissing) {
+  common::CalculationTrace* trace = section.trace();
+  const SheetText methodArea = SheetText::Printed(method, kAreaDecimals);
+  const Ext force = Step(trace, "|Q| = max(Q; -Q)", "кг", [&] { return std::fabs(given.value()); });
+  const Ext qbMin = QbMinStep(trace, strengths.rbt, b, h0);
+  if (!(force.value() > qbMin.value())) {
+    section.Add(
+        {"|Q| <= Qb,min: хомуты по расчету не требуются, только по конструктивным "
+         "требованиям (10.3.13)"});
+    section.Compare({"A = ", methodArea, " см2"}, {"хомуты по расчету не требуются"});
+    return std::nullopt;
+  }
+  const Ext strip = StripStep(trace, strengths.rb, b, h0);
+  if (force.value() > strip.value()) {
+    section.Add(
+        {"|Q| > ", kSheet03, "·Rb,СП·b·h0: условие (8.55) не выполнено, хомуты не помогут"});
+    section.Compare({"A = ", methodArea, " см2"}, {"условие (8.55) не выполнено"});
+    return CodeWarning("не выполнено условие (8.55): сила больше 0.3·Rb·b·h0 = " +
+                       common::FormatNumber(common::Store(strip), 3, 1, separators) + " кг");
+  }
+  // sw,max = Rbt b h0^2 / Q: the largest step the stirrups count at for this force.
+  const Ext swMax = Step(trace, "sw,max = Rbt,СП·b·h0^2/|Q|", "см (п. 8.1.33)",
+                         [&] { return strengths.rbt * b * h0 * h0 / force; });
+  const Ext stepLimit = Step(trace, "s,доп = min(0.5·h0; 30; sw,max)", "см (10.3.13)", [&] {
+    return Min(Min(Ext(kStepPerDepth) * h0, Ext(kLargestStep)), swMax);
+  });
+  if (s.value() > stepLimit.value()) {
+    const double largestStep = RoundedDown(stepLimit, 1);
+    section.Add({"s > s,доп: шаг больше допустимого, с округлением вниз допускается ",
+                 SheetText::Printed(largestStep, 1), " см"});
+    section.Compare({"A = ", methodArea, " см2"},
+                    {"шаг больше допустимого ", SheetText::Printed(largestStep, 1), " см"});
+    return CodeWarning("шаг больше допустимого " +
+                       common::FormatNumber(largestStep, 3, 1, separators) + " см");
+  }
+  section.Add({"s <= s,доп: шаг допустим"});
+  return SelectArea(section, strengths, s, force, b, h0, qbMin, strip, method, separators,
+                    rebarMissing);
 }
 
 }  // namespace
 
+LeastShearSum LeastOverProjection(Ext rbt, Ext b, Ext h0, Ext qsw) {
+  CodeSection none(nullptr);
+  return LeastSum(rbt, b, h0, qsw, Ext(kQbMinFactor) * rbt * b * h0, none);
+}
+
 std::vector<std::string> StirrupsByCode(const StirrupTexts& texts, SectionMode mode,
                                         double methodResult, const common::Separators& separators,
                                         CodeLine codeLine, common::CalculationTrace* trace) {
-  if (codeLine == CodeLine::Off && !trace) return {};
-  CodeSection section(trace);
-  std::optional<std::string> line;
-  try {
+  return CodeCheck(codeLine, trace, [&](CodeSection& section) -> std::optional<std::string> {
     const double concrete = common::ReadNumber(texts.concreteClass);
     const double rebar = common::ReadNumber(texts.rebarClass);
-    const std::optional<CodeStrength> rbt = CodeRbt(concrete);
-    const std::optional<CodeStrength> rb = CodeRb(concrete);
-    const std::optional<CodeStrength> rsw = CodeRsw(rebar);
     const char* rebarMissing = rebar == 300 ? kRebarNotInCode : "класс арматуры не выбран";
-    section.AddStrength("Rbt", "бетон класса B", texts.concreteClass, rbt,
-                        "бетон: класс не выбран");
-    section.AddStrength("Rb", "бетон класса B", texts.concreteClass, rb, "бетон: класс не выбран");
-    section.AddStrength("Rsw", "арматура класса A", texts.rebarClass, rsw, rebarMissing);
+    const char* noConcrete = "бетон: класс не выбран";
+    const std::optional<Ext> rbt = section.AddStrength(
+        "Rbt,СП", "бетон класса B", texts.concreteClass, CodeRbt(concrete), noConcrete);
+    const std::optional<Ext> rb = section.AddStrength(
+        "Rb,СП", "бетон класса B", texts.concreteClass, CodeRb(concrete), noConcrete);
+    const std::optional<Ext> rsw = section.AddStrength(
+        "Rsw,СП", "арматура класса A", texts.rebarClass, CodeRsw(rebar), rebarMissing);
     const Ext s = common::ReadNumber(texts.step);
     const Ext given = common::ReadNumber(texts.areaOrForce);
     const Ext b = common::ReadNumber(texts.width);
     const Ext h0 = common::ReadNumber(texts.h0);
     const bool check = mode == SectionMode::Check;
-    const auto positive = [](Ext x) { return x.value() > 0 && std::isfinite(x.value()); };
     if (!rbt || !rb) {
       section.NotMade("класс бетона не выбран");
     } else if (check && !rsw) {
       section.NotMade(rebarMissing);
-    } else if (!positive(s) || !positive(b) || !positive(h0)) {
+    } else if (!Positive(s) || !Positive(b) || !Positive(h0)) {
       section.NotMade("шаг, ширина и h0 должны быть больше нуля");
     } else if (!std::isfinite(given.value()) || (check && given.value() < 0)) {
       section.NotMade(check ? "площадь должна быть не меньше нуля" : "сила вне предела чисел");
     } else {
-      const Strengths strengths{rbt->KgfPerCm2(), rb->KgfPerCm2(),
-                                rsw ? std::optional<Ext>(rsw->KgfPerCm2()) : std::nullopt};
-      line = check ? CheckMode(section, strengths, s, given, b, h0, methodResult, separators)
+      const Strengths strengths{*rbt, *rb, rsw};
+      return check ? CheckMode(section, strengths, s, given, b, h0, methodResult, separators)
                    : SelectMode(section, strengths, s, given, b, h0, methodResult, separators,
                                 rebarMissing);
     }
-  } catch (const common::FloatingPointError&) {
-    line.reset();
-    section.NotMade("числа вне предела вычислений");
-  }
-  section.Finish();
-  return CodeLines(codeLine, std::move(line));
+    return std::nullopt;
+  });
 }
 
 }  // namespace slantcalc

@@ -36,41 +36,6 @@ struct LeastShearSum {
 // qsw > 0, all lengths positive.
 LeastShearSum LeastOverProjection(common::Ext rbt, common::Ext b, common::Ext h0, common::Ext qsw);
 
-// The code's check of a section with stirrups of area `area` at step `s`.
-struct StirrupsCodeCheck {
-  common::Ext qsw = 0;        // Rsw A / s (8.59)
-  bool allowance = false;     // qsw < 0.25 Rbt b
-  bool stepTooLarge = false;  // s > 0.5 h0 or s > 30 cm (10.3.13): the stirrups do not count
-  std::optional<LeastShearSum> sum{};  // where the stirrups count
-  common::Ext qbMin = 0;               // 0.5 Rbt b h0: the concrete alone at C >= 3 h0
-  common::Ext stepForce = 0;           // Rbt b h0^2 / s: the largest force the step counts for
-  common::Ext strip = 0;               // 0.3 Rb b h0 (8.55)
-  double capacity = 0;
-};
-
-StirrupsCodeCheck CheckStirrupsByCode(common::Ext rbt, common::Ext rb, common::Ext rsw,
-                                      common::Ext s, common::Ext area, common::Ext b,
-                                      common::Ext h0);
-
-// The least area, to three decimals, whose check carries |Q|.
-struct StirrupsCodeSelection {
-  enum class Outcome { NotNeeded, StripExceeded, StepTooLarge, Area };
-  Outcome outcome = Outcome::NotNeeded;
-  common::Ext force = 0;      // |Q|
-  common::Ext qbMin = 0;      // 0.5 Rbt b h0
-  common::Ext strip = 0;      // 0.3 Rb b h0
-  common::Ext stepLimit = 0;  // min(0.5 h0, 30 cm, Rbt b h0^2 / |Q|)
-  double largestStep = 0;     // the limit rounded down to 0.1 cm
-  common::Ext qsw = 0;        // the qsw at which the least sum is |Q|
-  double area = 0;
-  std::optional<StirrupsCodeCheck> atArea{};     // the check at the area
-  std::optional<StirrupsCodeCheck> belowArea{};  // and at 0.001 cm2 less
-};
-
-StirrupsCodeSelection SelectStirrupsByCode(common::Ext rbt, common::Ext rb, common::Ext rsw,
-                                           common::Ext s, common::Ext force, common::Ext b,
-                                           common::Ext h0);
-
 // The texts of the stirrups tab, as the calculation takes them.
 struct StirrupTexts {
   std::string_view concreteClass;

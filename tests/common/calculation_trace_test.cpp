@@ -77,7 +77,7 @@ TEST(ErrorMessageText, AddsTheFullStopAsTheErrorBoxDoes) {
 }
 
 // The sections come in their order whatever order the calculation fills them in, empty ones are
-// left out, and a section begun by the calculation follows the standard ones.
+// left out, and a section begun by the calculation follows the standard ones, its steps too.
 TEST(CalculationTrace, OrdersTheSections) {
   CalculationTrace trace;
   trace.SetHeading("Вкладка", {"Методика", "Таблицы"}, kComma);
@@ -89,7 +89,8 @@ TEST(CalculationTrace, OrdersTheSections) {
   trace.EndStep(37.5L);
   trace.BeginSection("Другие нормы");
   trace.AddSectionLine({"строка раздела"});
-  trace.AddPart("Другие части", {"часть"});
+  trace.BeginStep("y = 2·x", "см");
+  trace.EndStep(75);
   EXPECT_EQ(trace.Lines(), (std::vector<std::string>{"Вкладка",
                                                      "Методика",
                                                      "Таблицы",
@@ -109,9 +110,7 @@ TEST(CalculationTrace, OrdersTheSections) {
                                                      "",
                                                      "Другие нормы",
                                                      "строка раздела",
-                                                     "",
-                                                     "Другие части",
-                                                     "часть"}));
+                                                     "y = 2·x = 2·37,5 = 75 см"}));
 }
 
 // A step is written from its one declaration: its symbol, its formula, the numbers each printed as
@@ -143,6 +142,44 @@ TEST(CalculationTrace, WritesEachStepFromItsDeclaration) {
                 "y = h0^2·8·Rbt·A/(b) = 2500·73,3944·(-0,57)/(1·10^300) = -1,04587·10^-295",
                 "m = 8·Rbt·30 = 73,3944·30 = 2201,832 кг (в истории 2\u00A0201,8)",
                 "z = m·h0^2 = 2201,832·2500 = 5504580 кг·см"}));
+}
+
+// A check made beside the calculation, in a section of its own: literals with the sheet's decimal
+// separator, min and max of several arguments after «;», a step named by its formula put in by its
+// value, each value with the fewest digits its successors need (1732,926, not twelve digits
+// because the next step needs more than six), and a fault that ends the step, not the sheet.
+TEST(CalculationTrace, SectionStepsAndAFaultThatEndsOnlyTheirCheck) {
+  CalculationTrace trace;
+  trace.SetHeading("Вкладка", {}, kComma);
+  const Ext h0 = trace.ReadInput("h0", "высота", "см", "50").value;
+  const Ext s = trace.ReadInput("s", "шаг", "см", "0").value;
+  trace.SetResult({"строка"});
+  trace.BeginSection("Проверка");
+  trace.BeginStep("R = 170/0.0981", "кгс/см2 (табл. 6.15)");
+  trace.EndStep(170 / 0.0981L);
+  trace.BeginStep("q = R·0.57/15", "кг/см (8.59)");
+  trace.EndStep(170 / 0.0981L * 0.57L / 15);
+  trace.BeginStep("0.5·h0", "см");
+  trace.EndStep(25);
+  trace.BeginStep("C = min(max(0.5·h0; 30); 2·h0; 40.5)", "см");
+  trace.EndStep(30);
+  trace.BeginStep("x = h0/s", "");
+  try {
+    (h0 / s).value();
+    ADD_FAILURE() << "no fault";
+  } catch (const FloatingPointError& error) {
+    trace.EndStepWithFault(error);
+  }
+  trace.AddSectionLine({"Проверка прервана"});
+  EXPECT_EQ(
+      trace.Lines(),
+      (std::vector<std::string>{
+          "Вкладка", "", "Исходные данные", "h0 — высота = 50 см", "s — шаг = 0 см", "",
+          "Результат", "строка", "", "Проверка", "R = 170/0,0981 = 1732,926 кгс/см2 (табл. 6.15)",
+          "q = R·0,57/15 = 1732,926·0,57/15 = 65,8512 кг/см (8.59)", "0,5·h0 = 0,5·50 = 25 см",
+          "C = min(max(0,5·h0; 30); 2·h0; 40,5) = min(max(25; 30); 2·50; "
+          "40,5) = 30 см",
+          "x = h0/s = 50/0: деление на ноль (s = 0)", "Проверка прервана"}));
 }
 
 // A fault ends the sheet at its step, naming the operation and the operand behind it, followed

@@ -208,45 +208,86 @@ TEST(CurrentCode, SwitchedOffEveryEntryIsTheMethodsAlone) {
       (Lines{"Прочность сечения достаточна", "8,126.49>5000", ""}));
 }
 
+// The section's steps are the sheet's own: CheckSheet works each one out from its printed numbers
+// and finds every symbol defined above it; the lines below were worked out by hand.
 TEST(CurrentCode, SheetsShowTheCodesSteps) {
   const test_support::SheetCase cases[] = {
       {"concrete shear, beam",
        [](const common::Separators& s, common::CalculationTrace* t) {
          return ConcreteShear("20", "30", "50", ElementKind::BeamOrRib, s, t, CodeLine::On);
        },
-       {"Qb не более 2,5·Rbt·b·h0 = 2,5·9,17431192661·30·50 = 34\u00A0403,7 кг, достигается при C "
-        "<= "
-        "0,6·h0 (8.57)",
-        "При C = 2·h0: Qb = 1,5·Rbt·b·h0^2/(2·h0) = 0,75·Rbt·b·h0 = 0,75·9,17431192661·30·50 = "
-        "10\u00A0321,1 кг (8.57)",
-        "При C >= 3·h0: Qb = 0,5·Rbt·b·h0 = 0,5·9,17431192661·30·50 = 6\u00A0880,7 кг (8.57)",
+       {"Rbt,СП = 0,90/0,0981 = 9,17431 кгс/см2 (табл. 6.8, бетон класса B20)",
+        "Qb,max = 2,5·Rbt,СП·b·h0 = 2,5·9,17431·30·50 = 34403,7 кг (8.57)",
+        "Qb,max достигается при C <= 0,6·h0",
+        "Qb,2h0 = 1,5·Rbt,СП·b·h0^2/(2·h0) = 1,5·9,17431·30·2500/100 = 10321,1 кг (8.57)",
+        "Qb,min = 0,5·Rbt,СП·b·h0 = 0,5·9,17431·30·50 = 6880,73 кг (8.57)",
+        "Qb,2h0 при C = 2·h0; Qb,min при C >= 3·h0",
         "По СП 63.13330.2018 эти значения одни и те же для сплошных плит и для балок",
         "Для балок и ребер (10.3.13): в балках высотой 150 мм и более хомуты ставятся и там, где "
-        "поперечную силу воспринимает один бетон, с шагом не более 0,75·h0 и не более 500 мм"}},
-      {"punching",
+        "поперечную силу воспринимает один бетон, с шагом не более 0,75·h0 и не более 500 мм",
+        "По методике программы: у грани опоры 27\u00A0522,9 кг, в конце сечения (2h0) "
+        "8\u00A0256,9 кг; по СП 63.13330.2018: Qb не более 34\u00A0403,7 кг (1,25 от методики), "
+        "при C = 2h0 10\u00A0321,1 кг (1,25 от методики)"}},
+      // 2.5 Rbt b h0 is beyond the double range, the method's 2 Rbt b h0 is not.
+      {"concrete shear: the check faults at its step, the method's entry stands",
+       [](const common::Separators& s, common::CalculationTrace* t) {
+         return ConcreteShear("20", "1e300", "9000000", ElementKind::BeamOrRib, s, t, CodeLine::On);
+       },
+       {"Qb,max = 2,5·Rbt,СП·b·h0 = 2,5·9,17431·(1·10^300)·9000000: результат больше предела чисел",
+        "Проверка прервана: числа вне предела вычислений"}},
+      {"punching: the 0.25 Fb,ult rule",
        [](const common::Separators& s, common::CalculationTrace* t) {
          return Punching("15", "240", "9429.09", "100", "10", s, t, CodeLine::On);
        },
-       {"Fb,ult = Rbt·u·h0 = 7,64525993884·100·10 = 7\u00A0645,3 кг (8.88, 8.89)",
-        "Fsw,ult = max(F - Fb,ult; 0,25·Fb,ult) = max(1783,8300611620798; 1911,31498470948) = "
-        "1911,31498471 кг (8.90, 8.91)",
+       {"Rbt,СП = 0,75/0,0981 = 7,64526 кгс/см2 (табл. 6.8, бетон класса B15)",
+        "Fb,ult = Rbt,СП·um·h0 = 7,64526·100·10 = 7645,26 кг (8.88, 8.89)",
+        "F > Fb,ult: нужна поперечная арматура (8.87)", "2·Fb,ult = 2·7645,26 = 15290,5 кг (8.90)",
+        "Fsw,ult = max(F - Fb,ult; 0,25·Fb,ult) = max(9429,09 - 7645,26; 0,25·7645,26) = 1911,315 "
+        "кг (8.90, 8.91)",
+        "qsw = Fsw,ult/(0,8·um) = 1911,315/(0,8·100) = 23,8914 кг/см (8.91)",
+        "С округлением вверх qsw = 23,90 кг/см: по ней подбираются стержни на шаге (8.92)",
+        "Asw,СП = Fsw,ult/(0,8·Rsw,СП) = 1911,315/(0,8·1732,926) = 1,37868 см2",
         "По методике программы: площадь 1,00 см2; по СП 63.13330.2018: площадь 1,38 см2 (1,38 от "
         "методики)"}},
+      {"punching: the method needs none, the code does",
+       [](const common::Separators& s, common::CalculationTrace* t) {
+         return Punching("30", "400", "36000", "120", "25", s, t, CodeLine::On);
+       },
+       {"Asw,СП = Fsw,ult/(0,8·Rsw,СП) = 8792,049/(0,8·2854,23) = 3,85045 см2",
+        "С округлением вверх Asw,СП = 3,86 см2: суммарная площадь поперечных стержней по всему "
+        "контуру в полосе от площади нагружения до h0 от нее, расставленных равномерно"}},
+      {"punching beyond 2 Fb,ult",
+       [](const common::Separators& s, common::CalculationTrace* t) {
+         return Punching("30", "400", "80000", "120", "25", s, t, CodeLine::On);
+       },
+       {"2·Fb,ult = 2·35168,2 = 70336,4 кг (8.90)",
+        "F > 2·Fb,ult: поперечной арматурой прочность не обеспечить (8.90)"}},
       {"punching with A300",
        [](const common::Separators& s, common::CalculationTrace* t) {
          return Punching("30", "300", "36000", "120", "25", s, t, CodeLine::On);
        },
-       {"Площадь поперечной арматуры не определяется: класса А300 в СП 63.13330.2018 нет"}},
+       {"Rsw,СП — арматура класса А300: в СП 63.13330.2018 такого класса нет (табл. 6.15)",
+        "Площадь поперечной арматуры не определяется: класса А300 в СП 63.13330.2018 нет"}},
+      {"local bearing",
+       [](const common::Separators& s, common::CalculationTrace* t) {
+         return LocalBearing("15", "100", "200", "5000", LoadKind::NonUniform, s, t, CodeLine::On);
+       },
+       {"phi_b = min(max(0,8·sqrt(A2/A1); 1); 2,5) = min(max(0,8·sqrt(2); 1); 2,5) = 1,131371 "
+        "(8.82)",
+        "Rb,loc = phi_b·Rb,СП = 1,131371·86,64628 = 98,0291 кгс/см2 (8.81)",
+        "Nb,СП = psi·Rb,loc·A1 = 0,75·98,0291·100 = 7352,18 кг (8.80)",
+        "N <= Nb,СП: прочность обеспечена"}},
       {"local bearing beyond 9 A1",
        [](const common::Separators& s, common::CalculationTrace* t) {
          return LocalBearing("15", "100", "1000", "8000", LoadKind::NonUniform, s, t, CodeLine::On);
        },
-       {"A2 принята равной Ab,max (рис. 8.9)",
-        "A2 = 1000 см2 > 9·A1 = 900 см2: по рис. 8.9 прямоугольная Ab,max не более 9·Ab,loc",
-        "phi_b = 0,8·sqrt(A2/A1) = 0,8·sqrt(1000/100) = 2,52982212813, в пределах 1,0 ... 2,5: 2,5 "
-        "(8.82)",
-        "По методике программы: 13\u00A0896,10 кг; по СП 63.13330.2018: 16\u00A0246,18 кг (1,17 от "
-        "методики)"}},
+       {"A2 принята равной Ab,max (рис. 8.9), A1 = Ab,loc", "9·A1 = 9·100 = 900 см2",
+        "A2 > 9·A1: по рис. 8.9 прямоугольная Ab,max не более 9·Ab,loc",
+        "phi_b = min(max(0,8·sqrt(A2/A1); 1); 2,5) = min(max(0,8·sqrt(10); 1); 2,5) = 2,5 (8.82)",
+        "Rb,loc = phi_b·Rb,СП = 2,5·86,6463 = 216,6157 кгс/см2 (8.81)",
+        "Nb,СП = psi·Rb,loc·A1 = 0,75·216,6157·100 = 16246,18 кг (8.80)",
+        "По методике программы: 13\u00A0896,10 кг; по СП 63.13330.2018: 16\u00A0246,18 кг (1,17 "
+        "от методики)"}},
       {"bent-up bars",
        [](const common::Separators& s, common::CalculationTrace* t) {
          return BentUpShear("240", "45", "1", SectionMode::Check, s, t);

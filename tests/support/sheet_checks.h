@@ -73,12 +73,33 @@ inline std::vector<std::string> SplitAt(std::string_view line, std::string_view 
   return parts;
 }
 
-// A hand check of every finished step of «Расчет»: the formula with the numbers put in, worked out
-// from the printed numbers alone, rounds to the printed value; a value stored for the history
-// rounds to the history's figure beside it.
+// The sections that hold declared steps: «Расчет», every line of which is one, and the current
+// code's check, where steps stand among lines of text.
+inline constexpr char kCalculationSection[] = "Расчет";
+inline constexpr char kCodeSection[] = "Проверка по СП 63.13330.2018";
+
+// A step among lines of text: its symbol or formula without blanks, then at least its formula
+// with the numbers and its value, each after « = ».
+inline bool IsStepLine(std::string_view line) {
+  const std::vector<std::string> parts = SplitAt(line, " = ");
+  return parts.size() >= 3 && parts.front().find(' ') == std::string::npos;
+}
+
+// Every step of the sheet, in order.
+inline SheetLines StepLines(const SheetLines& sheet) {
+  SheetLines steps = Section(sheet, kCalculationSection);
+  for (const std::string& line : Section(sheet, kCodeSection)) {
+    if (IsStepLine(line)) steps.push_back(line);
+  }
+  return steps;
+}
+
+// A hand check of every finished step: the formula with the numbers put in, worked out from the
+// printed numbers alone, rounds to the printed value; a value stored for the history rounds to the
+// history's figure beside it.
 inline void CheckStepsByHand(const SheetLines& sheet, const common::Separators& separators) {
   const std::string& decimal = separators.decimal;
-  for (const std::string& line : Section(sheet, "Расчет")) {
+  for (const std::string& line : StepLines(sheet)) {
     SCOPED_TRACE(line);
     const std::vector<std::string> parts = SplitAt(line, " = ");
     ASSERT_GE(parts.size(), 2u);
@@ -113,20 +134,33 @@ inline void CheckStepsByHand(const SheetLines& sheet, const common::Separators& 
   }
 }
 
-// The names of a text: Latin letters, then Latin letters, digits and «_». The bytes are classed
-// by hand: under a single-byte locale std::isalnum takes the bytes of «·» or a Cyrillic letter
-// for letters.
+// The names of a text: Latin letters, then Latin letters, digits and «_», and the subscripts the
+// design code writes after a comma («Qb,min», «Rbt,СП», «Qb,2h0»), in Latin or Cyrillic letters and
+// digits. The bytes are classed by hand: under a single-byte locale std::isalnum takes the bytes of
+// «·» or a Cyrillic letter for letters.
 inline std::vector<std::string> NamesIn(std::string_view text) {
   std::vector<std::string> names;
   const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-  const auto inName = [&](char c) { return letter(c) || (c >= '0' && c <= '9') || c == '_'; };
+  const auto nameChar = [&](char c) { return letter(c) || (c >= '0' && c <= '9') || c == '_'; };
+  // The length of the letter or digit at `at`: a Cyrillic letter is two bytes in UTF-8.
+  const auto subscriptChar = [&](std::size_t at) -> std::size_t {
+    if (at >= text.size()) return 0;
+    if (nameChar(text[at])) return 1;
+    const unsigned char lead = static_cast<unsigned char>(text[at]);
+    return (lead == 0xD0 || lead == 0xD1) && at + 1 < text.size() ? 2 : 0;
+  };
   for (std::size_t i = 0; i < text.size();) {
-    if (!letter(text[i]) || (i > 0 && inName(text[i - 1]))) {
+    const bool start = letter(text[i]) && (i == 0 || !nameChar(text[i - 1]));
+    if (!start) {
       ++i;
       continue;
     }
     std::size_t end = i;
-    while (end < text.size() && inName(text[end])) ++end;
+    while (end < text.size() && nameChar(text[end])) ++end;
+    while (end < text.size() && text[end] == ',' && subscriptChar(end + 1)) {
+      ++end;
+      while (const std::size_t length = subscriptChar(end)) end += length;
+    }
     names.emplace_back(text.substr(i, end - i));
     i = end;
   }
@@ -134,8 +168,8 @@ inline std::vector<std::string> NamesIn(std::string_view text) {
 }
 
 // Every name a step's formula uses is defined above it: by an input («s — шаг хомутов = 15 см»),
-// a table value («Rbt — …», «psi = 0,75», «k1 = 2,5 …, k2 = 1,5 …», «q — масса 1 м») or an earlier
-// step.
+// a table value («Rbt — …», «psi = 0,75», «k1 = 2,5 …, k2 = 1,5 …», «q — масса 1 м»), a line of the
+// code's section that gives a value («Asw,СП = 0,379 см2: …») or an earlier step.
 inline void CheckSymbolsDefined(const SheetLines& sheet) {
   std::set<std::string> defined;
   const auto define = [&](std::string_view line) {
@@ -147,20 +181,31 @@ inline void CheckSymbolsDefined(const SheetLines& sheet) {
       }
     }
   };
+  const auto step = [&](const std::string& line) {
+    // A step named by a name of its own defines it («qsw = …»); one named by its formula
+    // («8·Rbt·b = …») uses the names in it. The names it uses stand before its value (after which
+    // come its unit and what it refers to).
+    const std::vector<std::string> parts = SplitAt(line, " = ");
+    const std::vector<std::string> own = NamesIn(parts.front());
+    if (own.size() == 1 && own.front() == parts.front()) defined.insert(parts.front());
+    for (std::size_t part = 0; part + 1 < std::max<std::size_t>(parts.size(), 2); ++part) {
+      for (const std::string& name : NamesIn(parts[part])) {
+        if (name == "sqrt" || name == "sin" || name == "exp" || name == "ln" || name == "max" ||
+            name == "min" || name == "pi") {
+          continue;
+        }
+        EXPECT_TRUE(defined.count(name)) << "«" << name << "» undefined in «" << line << "»";
+      }
+    }
+  };
   for (const std::string& line : Section(sheet, "Исходные данные")) define(line);
   for (const std::string& line : Section(sheet, "Табличные значения")) define(line);
-  for (const std::string& line : Section(sheet, "Расчет")) {
-    // A step named by a name of its own defines it («qsw = …»); one named by its formula
-    // («8·Rbt·b = …») uses the names in it.
-    const std::string symbol = line.substr(0, line.find(" = "));
-    const std::vector<std::string> own = NamesIn(symbol);
-    if (own.size() == 1 && own.front() == symbol) defined.insert(symbol);
-    for (const std::string& name : NamesIn(line)) {
-      if (name == "sqrt" || name == "sin" || name == "exp" || name == "ln" || name == "max" ||
-          name == "pi") {
-        continue;
-      }
-      EXPECT_TRUE(defined.count(name)) << "«" << name << "» undefined in «" << line << "»";
+  for (const std::string& line : Section(sheet, kCalculationSection)) step(line);
+  for (const std::string& line : Section(sheet, kCodeSection)) {
+    if (IsStepLine(line)) {
+      step(line);
+    } else {
+      define(line);
     }
   }
 }

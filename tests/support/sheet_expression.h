@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A pocket calculator for the calculation sheet's numbers, written apart from the program's own
 // formulas: it reads a formula with the numbers put in, as the sheet prints it («2500·2201,832»,
-// «sqrt(5504580·(-67,7878))», «(1·10^300)·(1·10^300)»), and works it out at extended precision.
+// «sqrt(5504580·(-67,7878))», «(1·10^300)·(1·10^300)», «min(11819,6; 45871,6)»), and works it out
+// at extended precision.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -102,15 +104,20 @@ class SheetExpression {
       return value;
     }
     if (Take("pi")) return 3.14159265358979323846264338327950288L;
-    for (const char* name : {"sqrt", "sin", "exp", "ln", "max"}) {
+    for (const char* name : {"sqrt", "sin", "exp", "ln", "max", "min"}) {
       if (!Take(name)) continue;
       if (!Take("(")) Fail("no bracket after a function");
       const long double argument = Sum();
       long double value = 0;
-      if (std::string_view(name) == "max") {
-        if (!Take(",")) Fail("max takes two");
-        const long double other = Sum();
-        value = argument > other ? argument : other;
+      const bool greatest = std::string_view(name) == "max";
+      if (greatest || std::string_view(name) == "min") {
+        // Two or more arguments, after «;» or, where the numbers have no decimal comma, «,».
+        if (!Take(";") && !Take(",")) Fail("max and min take two or more");
+        value = argument;
+        do {
+          const long double other = Sum();
+          value = greatest ? std::max(value, other) : std::min(value, other);
+        } while (Take(";") || Take(","));
       } else {
         value = std::string_view(name) == "sqrt"  ? std::sqrt(argument)
                 : std::string_view(name) == "sin" ? std::sin(argument)
