@@ -43,9 +43,9 @@ void TablesAfterAnEdit(benchmark::State& state) {
   for (auto _ : state) {
     positions[5000][PositionField::Count] = NextCount();
     const rebarcalc::CheckedList list = rebarcalc::CheckPositions(positions);
-    const rebarcalc::Specification specification(list);
+    const rebarcalc::BarsByElement bars(list);
     const rebarcalc::SteelSchedule schedule(list);
-    benchmark::DoNotOptimize(specification.RowCount() + schedule.RowCount());
+    benchmark::DoNotOptimize(bars.RowCount() + schedule.RowCount());
   }
 }
 BENCHMARK(TablesAfterAnEdit)->Unit(benchmark::kMillisecond);

@@ -49,7 +49,7 @@ long long PrintedUnits(double value, int decimals) {
   return text.front() == '-' ? -units : units;
 }
 
-Specification::Specification(const CheckedList& list)
+BarsByElement::BarsByElement(const CheckedList& list)
     : elements_(list.elements), classes_(list.classes), totals_(list.elements.size(), 0) {
   std::vector<std::vector<const CheckedPosition*>> ofElement(elements_.size());
   for (const CheckedPosition& position : list.positions) {
@@ -73,7 +73,7 @@ Specification::Specification(const CheckedList& list)
   }
 }
 
-std::string Specification::Cell(int row, int column, const common::Separators& separators) const {
+std::string BarsByElement::Cell(int row, int column, const common::Separators& separators) const {
   if (row == 0) {
     static const char* const kHeading[] = {"Поз.", "Наименование", "Кол.", "Масса ед., кг",
                                            "Масса, кг"};
@@ -106,7 +106,7 @@ std::string Specification::Cell(int row, int column, const common::Separators& s
   }
 }
 
-std::vector<CellSpan> Specification::Spans() const {
+std::vector<CellSpan> BarsByElement::Spans() const {
   std::vector<CellSpan> spans;
   for (int row = 1; row < RowCount(); ++row) {
     if (rows_[row].kind == Line::Kind::Element) spans.push_back({row, 0, 1, 5});
@@ -115,12 +115,12 @@ std::vector<CellSpan> Specification::Spans() const {
   return spans;
 }
 
-bool Specification::IsNumber(int row, int column) const {
+bool BarsByElement::IsNumber(int row, int column) const {
   return row > 0 && column != 1 && rows_[row].kind != Line::Kind::Element &&
          (rows_[row].kind == Line::Kind::Position || column == 4);
 }
 
-bool Specification::IsEmphasised(int row) const {
+bool BarsByElement::IsEmphasised(int row) const {
   return row > 0 && rows_[row].kind != Line::Kind::Position;
 }
 

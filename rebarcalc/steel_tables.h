@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two tables of a drawing's steel, made from its list of positions: the specification of
-// every element and the steel schedule («Ведомость расхода стали»).
+// The two tables of a drawing's steel, made from its list of positions: the bars of
+// every element («Спецификация») and the steel schedule («Ведомость расхода стали»).
 //
 // A table holds numbers, not texts: a cell's text is made when it is asked for, so that a view
 // shows a list of thousands of positions without formatting what it does not show. Every mass
@@ -47,9 +47,9 @@ long long PrintedUnits(double value, int decimals);
 
 // «Поз.», «Наименование», «Кол.», «Масса ед., кг», «Масса, кг»: for each element in order, a
 // heading row with its mark, its positions by number, and «Итого», the sum of the printed masses.
-class Specification : public TextTable {
+class BarsByElement : public TextTable {
  public:
-  explicit Specification(const CheckedList& list);
+  explicit BarsByElement(const CheckedList& list);
 
   int RowCount() const override { return static_cast<int>(rows_.size()); }
   int ColumnCount() const override { return 5; }

@@ -32,7 +32,7 @@ namespace {
 
 const QString kDash = QStringLiteral(" \u2014 ");
 const QString kTitle = QStringLiteral("Ведомость расхода стали");
-const QString kSpecification = QStringLiteral("Спецификация");
+const QString kBarsByElementTitle = QStringLiteral("Спецификация");
 constexpr QSize kStartSize{820, 560};
 
 QString Q(const std::string& text) {
@@ -115,7 +115,7 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
 
   Undo = new QUndoStack(this);
   List = new PositionListModel(Undo, this);
-  Specification = new SteelTableModel(font(), this);
+  BarsByElement = new SteelTableModel(font(), this);
   Schedule = new SteelTableModel(font(), this);
 
   SteelTabs = new QTabWidget(this);
@@ -149,8 +149,8 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
   listLayout->addLayout(listButtons);
   SteelTabs->addTab(listPage, QStringLiteral("Позиции"));
 
-  SpecificationView = MakeTableView(SteelTabs, "SpecificationView", Specification);
-  SteelTabs->addTab(SpecificationView, kSpecification);
+  BarsByElementView = MakeTableView(SteelTabs, "BarsByElementView", BarsByElement);
+  SteelTabs->addTab(BarsByElementView, kBarsByElementTitle);
   ScheduleView = MakeTableView(SteelTabs, "ScheduleView", Schedule);
   SteelTabs->addTab(ScheduleView, kTitle);
 
@@ -176,9 +176,9 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
   SaveListDialog =
       new common::FileDialog(this, common::FileDialog::Kind::Save, QStringLiteral("SaveListDialog"),
                              {QStringLiteral("csv"), QStringLiteral("Позиции")});
-  ExportSpecificationDialog = new common::FileDialog(this, common::FileDialog::Kind::Save,
-                                                     QStringLiteral("ExportSpecificationDialog"),
-                                                     {QStringLiteral("csv"), kSpecification});
+  ExportBarsByElementDialog = new common::FileDialog(this, common::FileDialog::Kind::Save,
+                                                     QStringLiteral("ExportBarsByElementDialog"),
+                                                     {QStringLiteral("csv"), kBarsByElementTitle});
   ExportScheduleDialog = new common::FileDialog(this, common::FileDialog::Kind::Save,
                                                 QStringLiteral("ExportScheduleDialog"),
                                                 {QStringLiteral("csv"), kTitle});
@@ -286,9 +286,9 @@ void SteelScheduleWindow::KeepIn(const QString& folder, common::RecoveryKeeper::
 
 void SteelScheduleWindow::Recompute() {
   const CheckedList& checked = List->Checked();
-  Specification->SetTable(std::make_unique<rebarcalc::Specification>(checked));
+  BarsByElement->SetTable(std::make_unique<rebarcalc::BarsByElement>(checked));
   Schedule->SetTable(std::make_unique<SteelSchedule>(checked));
-  ShowSpans(SpecificationView, Specification->Table());
+  ShowSpans(BarsByElementView, BarsByElement->Table());
   ShowSpans(ScheduleView, Schedule->Table());
   FaultyPositions->setText(checked.faultyCount == 0
                                ? QString()
@@ -409,7 +409,7 @@ void SteelScheduleWindow::Save() {
 
 QTableView* SteelScheduleWindow::CurrentTableView() const {
   QWidget* page = SteelTabs->currentWidget();
-  if (page == SpecificationView) return SpecificationView;
+  if (page == BarsByElementView) return BarsByElementView;
   if (page == ScheduleView) return ScheduleView;
   return nullptr;
 }
@@ -442,7 +442,7 @@ void SteelScheduleWindow::Export() {
   if (view == nullptr) return;
   auto* model = static_cast<SteelTableModel*>(view->model());
   common::FileDialog* dialog =
-      view == SpecificationView ? ExportSpecificationDialog : ExportScheduleDialog;
+      view == BarsByElementView ? ExportBarsByElementDialog : ExportScheduleDialog;
   const std::optional<QString> path = dialog->Ask();
   if (!path) return;
   // Numbers a spreadsheet reads: the user's decimal separator, no grouping.

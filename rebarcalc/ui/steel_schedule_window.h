@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // «Ведомость расхода стали»: the list of a drawing's positions and the two tables made from it,
-// the specification and the steel schedule, in a window of its own beside the main window.
+// the bars of each element («Спецификация») and the steel schedule, in a window of its own beside
+// the main window.
 //
 // The window is non-modal and belongs to one main window: Ctrl+B there, or the entry in every
 // history's context menu, brings it up. Every edit of the list is one undo step; the tables follow
@@ -52,9 +53,9 @@ class SteelScheduleWindow : public QWidget {
   QUndoStack* Undo;
   QTabWidget* SteelTabs;
   QTableView* PositionsView;
-  QTableView* SpecificationView;
+  QTableView* BarsByElementView;
   QTableView* ScheduleView;
-  SteelTableModel* Specification;
+  SteelTableModel* BarsByElement;
   SteelTableModel* Schedule;
   QLabel* FaultyPositions;
   QPushButton* AddPosition;
@@ -72,7 +73,7 @@ class SteelScheduleWindow : public QWidget {
   QPushButton* ExportTable;
   common::FileDialog* OpenListDialog;
   common::FileDialog* SaveListDialog;
-  common::FileDialog* ExportSpecificationDialog;
+  common::FileDialog* ExportBarsByElementDialog;
   common::FileDialog* ExportScheduleDialog;
 
   // What the buttons do.

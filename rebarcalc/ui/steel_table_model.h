@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A table of the steel schedule window (the specification, the steel schedule) as a model for a
+// A table of the steel schedule window (the bars by element, the steel schedule) as a model for a
 // view. The texts are made as the view asks for them, so a new table costs the view nothing for
 // the rows it does not show.
 #pragma once

@@ -135,17 +135,17 @@ const std::vector<PositionText> kBeam = {
     P("Б-1", "3", "А240", "8", "1000", "10"),
 };
 
-TEST(SteelTables, SpecificationOfOneElement) {
-  const Specification specification(CheckPositions(kBeam));
-  EXPECT_EQ(Rows(specification), (std::vector<std::string>{
-                                     "Поз.|Наименование|Кол.|Масса ед., кг|Масса, кг",
-                                     "Б-1||||",
-                                     "1|Ø12 А500С ГОСТ 34028-2016, L = 1000|10|0,89|8,88",
-                                     "2|Ø16 А500С ГОСТ 34028-2016, L = 2000|3|3,16|9,47",
-                                     "3|Ø8 А240 ГОСТ 34028-2016, L = 1000|10|0,40|3,95",
-                                     "Итого||||22,30",
-                                 }));
-  EXPECT_EQ(specification.Spans(), (std::vector<CellSpan>{{1, 0, 1, 5}, {5, 0, 1, 4}}));
+TEST(SteelTables, BarsOfOneElement) {
+  const BarsByElement bars(CheckPositions(kBeam));
+  EXPECT_EQ(Rows(bars), (std::vector<std::string>{
+                            "Поз.|Наименование|Кол.|Масса ед., кг|Масса, кг",
+                            "Б-1||||",
+                            "1|Ø12 А500С ГОСТ 34028-2016, L = 1000|10|0,89|8,88",
+                            "2|Ø16 А500С ГОСТ 34028-2016, L = 2000|3|3,16|9,47",
+                            "3|Ø8 А240 ГОСТ 34028-2016, L = 1000|10|0,40|3,95",
+                            "Итого||||22,30",
+                        }));
+  EXPECT_EQ(bars.Spans(), (std::vector<CellSpan>{{1, 0, 1, 5}, {5, 0, 1, 4}}));
 }
 
 TEST(SteelTables, ScheduleOfOneElementAddsUpItsPrintedCells) {
@@ -177,7 +177,7 @@ TEST(SteelTables, TotalsAreSumsOfThePrintedCellsAcrossElements) {
 TEST(SteelTables, AnElementWithNoValidPositionLeftLeavesNoRowAndNoColumn) {
   const CheckedList list = CheckPositions(
       {P("Б-1", "1", "А500С", "12", "1000", "10"), P("Б-2", "1", "А240", "8", "1000", "0")});
-  EXPECT_EQ(Rows(Specification(list)).size(), 4u);  // heading, Б-1, its position, «Итого»
+  EXPECT_EQ(Rows(BarsByElement(list)).size(), 4u);  // heading, Б-1, its position, «Итого»
   EXPECT_EQ(Rows(SteelSchedule(list)), (std::vector<std::string>{
                                            "Марка элемента|Изделия арматурные||Всего",
                                            "|Арматура класса||",
@@ -193,10 +193,10 @@ TEST(SteelTables, SmallestAndLargestBarsWithDiametersInNumericOrder) {
   const CheckedList list = CheckPositions({P("К-1", "1", "В500С", "40", "12000", "10"),
                                            P("К-1", "2", "В500С", "3", "1000", "1"),
                                            P("К-1", "3", "В500С", "10", "1000", "1")});
-  const std::vector<std::string> specification = Rows(Specification(list));
-  EXPECT_EQ(specification[2], "1|Ø40 В500С ГОСТ Р 52544-2006, L = 12000|10|118,38|1\u00A0183,80");
-  EXPECT_EQ(specification[3], "2|Ø3 В500С ГОСТ Р 52544-2006, L = 1000|1|0,06|0,06");
-  EXPECT_EQ(specification[5], "Итого||||1\u00A0184,48");
+  const std::vector<std::string> bars = Rows(BarsByElement(list));
+  EXPECT_EQ(bars[2], "1|Ø40 В500С ГОСТ Р 52544-2006, L = 12000|10|118,38|1\u00A0183,80");
+  EXPECT_EQ(bars[3], "2|Ø3 В500С ГОСТ Р 52544-2006, L = 1000|1|0,06|0,06");
+  EXPECT_EQ(bars[5], "Итого||||1\u00A0184,48");
   const std::vector<std::string> schedule = Rows(SteelSchedule(list));
   EXPECT_EQ(schedule[3], "|Ø3|Ø10|Ø40|Итого|");
   EXPECT_EQ(schedule[4], "К-1|0,1|0,6|1\u00A0183,8|1\u00A0184,5|1\u00A0184,5");
@@ -208,9 +208,9 @@ TEST(SteelTables, MassesAreTheSingleCountTabs) {
        {std::tuple{"25", "1000", "10", "3,84", "38,40"},
         std::tuple{"40", "12000", "10", "118,38", "1\u00A0183,80"},
         std::tuple{"12", "1234.5", "7", "1,10", "7,67"}}) {
-    const Specification specification(CheckPositions({P("1", "1", "А400", d, length, count)}));
-    EXPECT_EQ(specification.Cell(2, 3, kComma), oneBar) << d;
-    EXPECT_EQ(specification.Cell(2, 4, kComma), allBars) << d;
+    const BarsByElement bars(CheckPositions({P("1", "1", "А400", d, length, count)}));
+    EXPECT_EQ(bars.Cell(2, 3, kComma), oneBar) << d;
+    EXPECT_EQ(bars.Cell(2, 4, kComma), allBars) << d;
     const std::string line = SingleCount(d, length, count, kComma);
     EXPECT_NE(
         line.find(std::string("1 шт.") + (std::string(oneBar).size() < 5 ? " " : "") + oneBar),
@@ -280,7 +280,7 @@ TEST(SteelListFile, ClipboardRowsAreTabSeparatedAndSkipASpreadsheetsHeading) {
 }
 
 TEST(SteelListFile, TablesExportAsUtf8WithByteOrderMark) {
-  const std::string csv = TableCsvBytes(Specification(CheckPositions(kBeam)), {",", ""});
+  const std::string csv = TableCsvBytes(BarsByElement(CheckPositions(kBeam)), {",", ""});
   EXPECT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
   EXPECT_NE(csv.find("\r\n1;Ø12 А500С ГОСТ 34028-2016, L = 1000;10;0,89;8,88\r\n"),
             std::string::npos);

@@ -76,7 +76,7 @@ class SteelScheduleWindowTest : public testing::Test {
   }
   QString Tables() const {
     QString text;
-    for (const auto* model : {window->Specification, window->Schedule}) {
+    for (const auto* model : {window->BarsByElement, window->Schedule}) {
       for (int row = 0; row < model->rowCount(); ++row) {
         for (int column = 0; column < model->columnCount(); ++column) {
           text += Cell(*model, row, column) + u'|';
@@ -261,8 +261,8 @@ TEST_F(SteelScheduleWindowTest, TablesAreViewsWithTheirCellsJoined) {
   EXPECT_EQ(Cell(*window->Schedule, 4, 6), QStringLiteral("22,4"));
   EXPECT_EQ(window->ScheduleView->columnSpan(2, 3), 3);
   EXPECT_EQ(window->ScheduleView->rowSpan(0, 0), 4);
-  EXPECT_EQ(window->SpecificationView->columnSpan(1, 0), 5);
-  EXPECT_EQ(Cell(*window->Specification, 2, 1),
+  EXPECT_EQ(window->BarsByElementView->columnSpan(1, 0), 5);
+  EXPECT_EQ(Cell(*window->BarsByElement, 2, 1),
             QStringLiteral("Ø12 А500С ГОСТ 34028-2016, L = 1000"));
 }
 
@@ -389,7 +389,7 @@ TEST_F(SteelScheduleWindowTest, PdfOfA200PositionListHasEveryElementTotalAndHead
     const char* total;
   } tables[] = {
       {window->ScheduleView, "Марка элемента", "Всего"},
-      {window->SpecificationView, "Наименование", "Итого"},
+      {window->BarsByElementView, "Наименование", "Итого"},
   };
   for (const auto& table : tables) {
     const QString pdf = folder.filePath("table.pdf");
