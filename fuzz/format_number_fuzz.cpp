@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/numbers.h"
+#include "common/numbers/numbers.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include <cstdlib>
 #include <exception>
 
-#include "common/ui/history_log.h"
+#include "common/ui/history/history_log.h"
 
 namespace {
 

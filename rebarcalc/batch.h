@@ -3,7 +3,7 @@
 // columns. The cover and spacing tab keeps none and is not offered.
 #pragma once
 
-#include "common/batch.h"
+#include "common/batch/batch.h"
 
 namespace rebarcalc {
 

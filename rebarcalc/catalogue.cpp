@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "common/numbers.h"
+#include "common/numbers/numbers.h"
 
 namespace rebarcalc {
 namespace {

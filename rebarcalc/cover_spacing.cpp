@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "common/extended.h"
+#include "common/numbers/extended.h"
 #include "rebarcalc/sheet.h"
 
 namespace rebarcalc {

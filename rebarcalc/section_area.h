@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "common/calculation_trace.h"
-#include "common/numbers.h"
+#include "common/numbers/numbers.h"
+#include "common/sheet/calculation_trace.h"
 
 namespace rebarcalc {
 

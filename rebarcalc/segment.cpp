@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rebarcalc/segment.h"
 
-#include "common/extended.h"
-#include "common/history_warnings.h"
+#include "common/history/history_warnings.h"
+#include "common/numbers/extended.h"
 #include "rebarcalc/catalogue.h"
 #include "rebarcalc/sheet.h"
 

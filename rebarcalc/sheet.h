@@ -5,7 +5,7 @@
 #include <optional>
 #include <string_view>
 
-#include "common/calculation_trace.h"
+#include "common/sheet/calculation_trace.h"
 #include "rebarcalc/catalogue.h"
 
 namespace rebarcalc {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "common/cp1251.h"
+#include "common/numbers/cp1251.h"
 
 namespace rebarcalc {
 namespace {

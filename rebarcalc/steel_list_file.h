@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/numbers.h"
+#include "common/numbers/numbers.h"
 #include "rebarcalc/steel_positions.h"
 #include "rebarcalc/steel_tables.h"
 

@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "common/numbers.h"
+#include "common/numbers/numbers.h"
 #include "rebarcalc/catalogue.h"
 #include "rebarcalc/single_count.h"
 

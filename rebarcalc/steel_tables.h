@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "common/numbers.h"
+#include "common/numbers/numbers.h"
 #include "rebarcalc/steel_positions.h"
 
 namespace rebarcalc {

@@ -2,7 +2,7 @@
 // The tabs of the inclined-section calculator as a batch run reads them from a table's columns.
 #pragma once
 
-#include "common/batch.h"
+#include "common/batch/batch.h"
 
 namespace slantcalc {
 

@@ -5,8 +5,8 @@
 
 #include <optional>
 
-#include "common/history_warnings.h"
-#include "common/numbers.h"
+#include "common/history/history_warnings.h"
+#include "common/numbers/numbers.h"
 
 namespace slantcalc {
 

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "common/extended.h"
+#include "common/numbers/extended.h"
 
 namespace slantcalc {
 

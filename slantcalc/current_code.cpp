@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "common/history_warnings.h"
+#include "common/history/history_warnings.h"
 
 namespace slantcalc {
 namespace {

@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "common/calculation_trace.h"
-#include "common/extended.h"
-#include "common/numbers.h"
+#include "common/numbers/extended.h"
+#include "common/numbers/numbers.h"
+#include "common/sheet/calculation_trace.h"
 #include "slantcalc/code_strengths.h"
 
 namespace slantcalc {

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/calculation_trace.h"
-#include "common/extended.h"
-#include "common/numbers.h"
+#include "common/numbers/extended.h"
+#include "common/numbers/numbers.h"
+#include "common/sheet/calculation_trace.h"
 #include "slantcalc/concrete_shear.h"
 #include "slantcalc/current_code.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slantcalc/input_warnings.h"
 
-#include "common/history_warnings.h"
+#include "common/history/history_warnings.h"
 
 namespace slantcalc {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/numbers.h"
+#include "common/numbers/numbers.h"
 
 namespace slantcalc {
 

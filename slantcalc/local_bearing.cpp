@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slantcalc/local_bearing.h"
 
-#include "common/calculation_trace.h"
-#include "common/extended.h"
-#include "common/history_warnings.h"
+#include "common/history/history_warnings.h"
+#include "common/numbers/extended.h"
+#include "common/sheet/calculation_trace.h"
 #include "slantcalc/code_limits.h"
 #include "slantcalc/current_code_local_bearing.h"
 #include "slantcalc/input_warnings.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slantcalc/pull_off.h"
 
-#include "common/extended.h"
-#include "common/history_warnings.h"
+#include "common/history/history_warnings.h"
+#include "common/numbers/extended.h"
 #include "slantcalc/current_code.h"
 #include "slantcalc/input_warnings.h"
 #include "slantcalc/sheet.h"

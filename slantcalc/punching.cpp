@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "slantcalc/punching.h"
 
-#include "common/extended.h"
-#include "common/history_warnings.h"
-#include "common/sheet_number.h"
+#include "common/history/history_warnings.h"
+#include "common/numbers/extended.h"
+#include "common/sheet/sheet_number.h"
 #include "slantcalc/code_limits.h"
 #include "slantcalc/current_code_punching.h"
 #include "slantcalc/input_warnings.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/calculation_trace.h"
+#include "common/sheet/calculation_trace.h"
 #include "slantcalc/strength_tables.h"
 
 namespace slantcalc {

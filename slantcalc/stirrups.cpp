@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "common/extended.h"
-#include "common/history_warnings.h"
+#include "common/history/history_warnings.h"
+#include "common/numbers/extended.h"
 #include "slantcalc/code_limits.h"
 #include "slantcalc/current_code_stirrups.h"
 #include "slantcalc/input_warnings.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "common/numbers.h"
+#include "common/numbers/numbers.h"
 
 namespace slantcalc {
 

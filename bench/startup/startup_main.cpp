@@ -15,10 +15,10 @@
 #include <functional>
 
 #if defined(STARTUP_SLANTCALC) || defined(STARTUP_REBARCALC)
-#include "common/ui/application.h"
-#include "common/ui/command_line.h"
-#include "common/ui/history_log.h"
-#include "common/ui/recovery_keeper.h"
+#include "common/ui/app/application.h"
+#include "common/ui/app/command_line.h"
+#include "common/ui/history/history_log.h"
+#include "common/ui/keeping/recovery_keeper.h"
 #endif
 #if defined(STARTUP_SLANTCALC)
 #include "slantcalc/ui/Vozivovadev.h"

@@ -7,9 +7,9 @@
 #include <functional>
 #include <utility>
 
-#include "common/ui/controls.h"
-#include "common/ui/enter_calculates.h"
-#include "common/ui/history_actions.h"
+#include "common/ui/fields/controls.h"
+#include "common/ui/fields/enter_calculates.h"
+#include "common/ui/history/history_actions.h"
 #include "rebarcalc/ui/steel_schedule_window.h"
 
 namespace rebarcalc {

@@ -19,10 +19,10 @@
 #include <string>
 #include <vector>
 
-#include "common/calculation_trace.h"
-#include "common/ui/calculation_sheet.h"
-#include "common/ui/file_dialogs.h"
-#include "common/ui/history_log.h"
+#include "common/sheet/calculation_trace.h"
+#include "common/ui/app/file_dialogs.h"
+#include "common/ui/history/history_log.h"
+#include "common/ui/sheet/calculation_sheet.h"
 
 namespace rebarcalc {
 

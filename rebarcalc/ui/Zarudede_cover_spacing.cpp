@@ -6,10 +6,10 @@
 #include <optional>
 #include <span>
 
-#include "common/numbers.h"
-#include "common/ui/controls.h"
-#include "common/ui/error_box.h"
-#include "common/ui/number_field.h"
+#include "common/numbers/numbers.h"
+#include "common/ui/app/error_box.h"
+#include "common/ui/fields/controls.h"
+#include "common/ui/fields/number_field.h"
 #include "rebarcalc/cover_spacing.h"
 #include "rebarcalc/ui/Zarudede.h"
 

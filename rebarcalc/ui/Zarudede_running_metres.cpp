@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Погонные метры": the running metres and mass of the bars of a mesh over an area.
-#include "common/ui/controls.h"
-#include "common/ui/error_box.h"
-#include "common/ui/number_field.h"
+#include "common/ui/app/error_box.h"
+#include "common/ui/fields/controls.h"
+#include "common/ui/fields/number_field.h"
 #include "rebarcalc/running_metres.h"
 #include "rebarcalc/ui/Zarudede.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Площадь сечения": the cross-section area of bars of one diameter, by count or by pitch.
-#include "common/ui/controls.h"
-#include "common/ui/error_box.h"
-#include "common/ui/number_field.h"
+#include "common/ui/app/error_box.h"
+#include "common/ui/fields/controls.h"
+#include "common/ui/fields/number_field.h"
 #include "rebarcalc/section_area.h"
 #include "rebarcalc/ui/Zarudede.h"
 

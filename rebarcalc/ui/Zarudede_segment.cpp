@@ -3,9 +3,9 @@
 //
 // The handler names on this tab do not follow the button names: Button7 calculates
 // (Button8Click), Button6 clears (Button7Click) and Button8 saves (Button6Click).
-#include "common/ui/controls.h"
-#include "common/ui/error_box.h"
-#include "common/ui/number_field.h"
+#include "common/ui/app/error_box.h"
+#include "common/ui/fields/controls.h"
+#include "common/ui/fields/number_field.h"
 #include "rebarcalc/segment.h"
 #include "rebarcalc/ui/Zarudede.h"
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "Единичный счет": the mass of a number of bars of one diameter and one length.
-#include "common/ui/controls.h"
-#include "common/ui/error_box.h"
-#include "common/ui/number_field.h"
+#include "common/ui/app/error_box.h"
+#include "common/ui/fields/controls.h"
+#include "common/ui/fields/number_field.h"
 #include "rebarcalc/single_count.h"
 #include "rebarcalc/ui/Zarudede.h"
 #include "rebarcalc/ui/steel_schedule_window.h"

@@ -5,12 +5,12 @@
 #include <QRect>
 #include <QScreen>
 
-#include "common/ui/application.h"
-#include "common/ui/batch_command.h"
-#include "common/ui/command_line.h"
-#include "common/ui/inputs_keeper.h"
-#include "common/ui/recovery_keeper.h"
-#include "common/ui/screen_placement.h"
+#include "common/ui/app/application.h"
+#include "common/ui/app/batch_command.h"
+#include "common/ui/app/command_line.h"
+#include "common/ui/app/screen_placement.h"
+#include "common/ui/keeping/inputs_keeper.h"
+#include "common/ui/keeping/recovery_keeper.h"
 #include "rebarcalc/batch.h"
 #include "rebarcalc/ui/Zarudede.h"
 #include "rebarcalc/ui/steel_schedule_window.h"

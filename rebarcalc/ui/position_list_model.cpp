@@ -7,8 +7,8 @@
 #include <QUndoStack>
 #include <algorithm>
 
-#include "common/cp1251.h"
-#include "common/numbers.h"
+#include "common/numbers/cp1251.h"
+#include "common/numbers/numbers.h"
 
 namespace rebarcalc {
 namespace {

@@ -10,9 +10,9 @@
 #include <chrono>
 #include <utility>
 
-#include "common/ui/background_writer.h"
-#include "common/ui/error_box.h"
-#include "common/ui/history_log.h"
+#include "common/ui/app/error_box.h"
+#include "common/ui/history/history_log.h"
+#include "common/ui/keeping/background_writer.h"
 #include "rebarcalc/steel_list_file.h"
 #include "rebarcalc/ui/position_list_model.h"
 

@@ -14,7 +14,7 @@
 #include <mutex>
 #include <string>
 
-#include "common/ui/recovery_keeper.h"
+#include "common/ui/keeping/recovery_keeper.h"
 
 namespace common {
 class BackgroundWriter;

@@ -18,11 +18,11 @@
 #include <set>
 #include <utility>
 
-#include "common/ui/controls.h"
-#include "common/ui/error_box.h"
-#include "common/ui/history_log.h"
-#include "common/ui/screen_placement.h"
-#include "common/ui/table_printer.h"
+#include "common/ui/app/error_box.h"
+#include "common/ui/app/screen_placement.h"
+#include "common/ui/fields/controls.h"
+#include "common/ui/history/history_log.h"
+#include "common/ui/printing/table_printer.h"
 #include "rebarcalc/catalogue.h"
 #include "rebarcalc/steel_list_file.h"
 #include "rebarcalc/ui/steel_list_keeper.h"

@@ -18,8 +18,8 @@
 #include <memory>
 #include <string>
 
-#include "common/ui/file_dialogs.h"
-#include "common/ui/recovery_keeper.h"
+#include "common/ui/app/file_dialogs.h"
+#include "common/ui/keeping/recovery_keeper.h"
 #include "rebarcalc/ui/position_list_model.h"
 #include "rebarcalc/ui/steel_table_model.h"
 

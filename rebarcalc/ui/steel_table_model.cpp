@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "common/numbers.h"
+#include "common/numbers/numbers.h"
 
 namespace rebarcalc {
 namespace {

@@ -7,9 +7,9 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "common/ui/controls.h"
-#include "common/ui/error_box.h"
-#include "common/ui/screen_placement.h"
+#include "common/ui/app/error_box.h"
+#include "common/ui/app/screen_placement.h"
+#include "common/ui/fields/controls.h"
 #include "slantcalc/ui/Vozivovadev_controls.h"
 #include "slantcalc/ui/reference_figure.h"
 

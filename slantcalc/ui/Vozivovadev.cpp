@@ -5,9 +5,9 @@
 #include <array>
 #include <utility>
 
-#include "common/ui/controls.h"
-#include "common/ui/enter_calculates.h"
-#include "common/ui/history_actions.h"
+#include "common/ui/fields/controls.h"
+#include "common/ui/fields/enter_calculates.h"
+#include "common/ui/history/history_actions.h"
 #include "slantcalc/ui/Unit2.h"
 #include "slantcalc/ui/Vozivovadev_controls.h"
 

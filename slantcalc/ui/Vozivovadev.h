@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "common/calculation_trace.h"
-#include "common/ui/calculation_sheet.h"
-#include "common/ui/file_dialogs.h"
-#include "common/ui/history_log.h"
-#include "common/ui/kept_switch.h"
+#include "common/sheet/calculation_trace.h"
+#include "common/ui/app/file_dialogs.h"
+#include "common/ui/history/history_log.h"
+#include "common/ui/keeping/kept_switch.h"
+#include "common/ui/sheet/calculation_sheet.h"
 #include "slantcalc/current_code.h"
 
 namespace slantcalc {

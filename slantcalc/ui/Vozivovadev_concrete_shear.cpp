@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Без арматуры" tab: shear taken by the concrete of a member without transverse
 // reinforcement.
-#include "common/ui/controls.h"
-#include "common/ui/error_box.h"
-#include "common/ui/number_field.h"
+#include "common/ui/app/error_box.h"
+#include "common/ui/fields/controls.h"
+#include "common/ui/fields/number_field.h"
 #include "slantcalc/calculations.h"
 #include "slantcalc/ui/Vozivovadev.h"
 #include "slantcalc/ui/Vozivovadev_controls.h"

@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "common/ui/controls.h"
+#include "common/ui/fields/controls.h"
 
 namespace slantcalc {
 

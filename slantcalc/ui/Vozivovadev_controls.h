@@ -17,7 +17,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "common/ui/history_log.h"
+#include "common/ui/history/history_log.h"
 #include "slantcalc/strength_tables.h"
 
 namespace slantcalc {

@@ -2,9 +2,9 @@
 // The "Отрыв" tab: additional reinforcement that carries a pull-off force.
 #include <QLineEdit>
 
-#include "common/ui/controls.h"
-#include "common/ui/error_box.h"
-#include "common/ui/number_field.h"
+#include "common/ui/app/error_box.h"
+#include "common/ui/fields/controls.h"
+#include "common/ui/fields/number_field.h"
 #include "slantcalc/calculations.h"
 #include "slantcalc/ui/Vozivovadev.h"
 #include "slantcalc/ui/Vozivovadev_controls.h"

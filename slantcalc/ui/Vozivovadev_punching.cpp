@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The "Продавливание" tab: punching of a slab by a concentrated force.
-#include "common/ui/controls.h"
-#include "common/ui/error_box.h"
-#include "common/ui/number_field.h"
+#include "common/ui/app/error_box.h"
+#include "common/ui/fields/controls.h"
+#include "common/ui/fields/number_field.h"
 #include "slantcalc/calculations.h"
 #include "slantcalc/ui/Vozivovadev.h"
 #include "slantcalc/ui/Vozivovadev_controls.h"

@@ -3,12 +3,12 @@
 // the reference window. Closing the main window ends the program; the histories and the inputs are
 // kept on disk and come back at the next start ("--fresh" starts with empty histories and the
 // design's inputs).
-#include "common/ui/application.h"
-#include "common/ui/batch_command.h"
-#include "common/ui/command_line.h"
-#include "common/ui/inputs_keeper.h"
-#include "common/ui/recovery_keeper.h"
-#include "common/ui/screen_placement.h"
+#include "common/ui/app/application.h"
+#include "common/ui/app/batch_command.h"
+#include "common/ui/app/command_line.h"
+#include "common/ui/app/screen_placement.h"
+#include "common/ui/keeping/inputs_keeper.h"
+#include "common/ui/keeping/recovery_keeper.h"
 #include "slantcalc/batch.h"
 #include "slantcalc/ui/Vozivovadev.h"
 

@@ -5,8 +5,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "common/calculation_trace.h"
-#include "common/numbers.h"
+#include "common/numbers/numbers.h"
+#include "common/sheet/calculation_trace.h"
 #include "slantcalc/strength_tables.h"
 
 namespace slantcalc {

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "common/numbers.h"
+#include "common/numbers/numbers.h"
 #include "tests/support/calculation_test_support.h"
 
 namespace rebarcalc {

@@ -27,11 +27,11 @@
 #include <string>
 #include <vector>
 
-#include "common/numbers.h"
-#include "common/ui/application.h"
-#include "common/ui/error_box.h"
-#include "common/ui/file_dialogs.h"
-#include "common/ui/history_log.h"
+#include "common/numbers/numbers.h"
+#include "common/ui/app/application.h"
+#include "common/ui/app/error_box.h"
+#include "common/ui/app/file_dialogs.h"
+#include "common/ui/history/history_log.h"
 #include "rebarcalc/ui/Zarudede.h"
 #include "slantcalc/ui/Vozivovadev.h"
 

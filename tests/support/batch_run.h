@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/batch.h"
+#include "common/batch/batch.h"
 
 namespace test_support {
 

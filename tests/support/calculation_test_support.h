@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "common/numbers.h"
+#include "common/numbers/numbers.h"
 
 namespace test_support {
 

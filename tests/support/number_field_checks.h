@@ -14,7 +14,7 @@
 #include <QTest>
 #include <string>
 
-#include "common/ui/number_field.h"
+#include "common/ui/fields/number_field.h"
 
 namespace ui_test {
 

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "common/ui/controls.h"
+#include "common/ui/fields/controls.h"
 
 namespace ui_test {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "common/calculation_trace.h"
-#include "common/cp1251.h"
+#include "common/numbers/cp1251.h"
+#include "common/sheet/calculation_trace.h"
 #include "tests/support/calculation_test_support.h"
 #include "tests/support/sheet_expression.h"
 

@@ -19,7 +19,7 @@
 #include <functional>
 #include <ostream>
 
-#include "common/ui/classic_style.h"
+#include "common/ui/app/classic_style.h"
 
 // Failures show texts as texts.
 inline void PrintTo(const QString& text, std::ostream* out) {

@@ -1,0 +1,424 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The steel schedule window as the user drives it: opened from the main window, positions added
+// from the single-count tab, edited with undo, copied and pasted, the tables following, the list
+// saved, opened and kept on disk, the tables on paper.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common/ui/app/error_box.h"
+#include "common/ui/app/file_dialogs.h"
+#include "common/ui/history/history_log.h"
+#include "common/ui/printing/table_printer.h"
+#include "rebarcalc/ui/Zarudede.h"
+#include "rebarcalc/ui/steel_list_keeper.h"
+#include "rebarcalc/ui/steel_schedule_window.h"
+#ifndef _WIN32
+#include "tests/support/file_size_limit.h"
+#endif
+#include "tests/support/platform_limits.h"
+#include "tests/support/ui_fixture.h"
+#include "tests/support/window_checks.h"
+
+namespace {
+
+using rebarcalc::PositionField;
+using rebarcalc::PositionText;
+using rebarcalc::SteelScheduleWindow;
+using rebarcalc::TForm1;
+
+PositionText P(const char* mark, const char* number, const char* steelClass, const char* diameter,
+               const char* length, const char* count) {
+  return {{mark, number, steelClass, diameter, length, count}};
+}
+
+QString Cell(const QAbstractItemModel& model, int row, int column, int role = Qt::DisplayRole) {
+  return model.index(row, column).data(role).toString();
+}
+
+class SteelScheduleWindowTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ui_test::Application();
+    common::SetRegionalSeparators({",", " "});
+    common::SetErrorBoxHookForTests(
+        [this](const QString&, const QString& text) { errors.push_back(text); });
+    form = std::make_unique<TForm1>();
+    form->show();
+    window = form->SteelSchedule;
+  }
+  void TearDown() override {
+    form.reset();
+    common::SetErrorBoxHookForTests({});
+    common::FileDialog::SetAnswerForTests({});
+  }
+  void Answer(const QString& path) {
+    common::FileDialog::SetAnswerForTests(
+        [path](const common::FileDialog&) -> std::optional<QString> { return path; });
+  }
+  void Fill(const std::vector<PositionText>& positions) {
+    window->List->ReplaceAll(positions, QStringLiteral("test"));
+  }
+  QString Tables() const {
+    QString text;
+    for (const auto* model : {window->BarsByElement, window->Schedule}) {
+      for (int row = 0; row < model->rowCount(); ++row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+          text += Cell(*model, row, column) + u'|';
+        }
+        text += u'\n';
+      }
+    }
+    return text;
+  }
+
+  std::unique_ptr<TForm1> form;
+  SteelScheduleWindow* window = nullptr;
+  std::vector<QString> errors;
+  QTemporaryDir folder;
+};
+
+TEST_F(SteelScheduleWindowTest, OpensFromCtrlBAndFromEveryHistorysMenu) {
+  SKIP_UNLESS_WINDOWS_BECOME_ACTIVE();
+  SKIP_UNLESS_WINDOWS_HIDE();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  EXPECT_FALSE(window->isVisible());
+  QTest::keyClick(form->Edit2, Qt::Key_B, Qt::ControlModifier);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Ведомость расхода стали"));
+  ui_test::ExpectEveryTabInsideItsBar(*window);
+  for (common::HistoryLog* log : {form->Memo1, form->Memo2, form->Memo3, form->Memo6}) {
+    EXPECT_TRUE(log->actions().contains(window->ShowAction())) << log->objectName().toStdString();
+  }
+  // It belongs to the main window and closes with it.
+  form->close();
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(SteelScheduleWindowTest, CtrlEnterOnTheSingleCountTabAddsItsBarsWithoutCalculating) {
+  SKIP_UNLESS_WINDOWS_BECOME_ACTIVE();
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->Edit1->setText("25");
+  form->Edit2->setText("1000,0");
+  form->Edit3->setText("10");
+  form->Edit3->setFocus();
+  QTest::keyClick(form->Edit3, Qt::Key_Return, Qt::ControlModifier);
+  form->Edit1->setText("12");
+  form->Edit1->setFocus();
+  QTest::keyClick(form->Edit1, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+  EXPECT_EQ(form->Memo1->Text(), QString());
+  EXPECT_TRUE(window->isVisible());
+  ASSERT_EQ(window->List->Positions(),
+            (std::vector<PositionText>{P("1", "1", "А500С", "25", "1000,0", "10"),
+                                       P("1", "2", "А500С", "12", "1000,0", "10")}));
+  // The masses the tab prints for the same bars.
+  EXPECT_EQ(Cell(*window->List, 0, 6), QStringLiteral("3,84"));
+  EXPECT_EQ(Cell(*window->List, 0, 7), QStringLiteral("38,40"));
+  // The next takes the element and class of the last position.
+  window->List->setData(window->List->index(1, 0), QStringLiteral("Б-2"), Qt::EditRole);
+  window->List->setData(window->List->index(1, 2), QStringLiteral("А240"), Qt::EditRole);
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  form->Edit1->setFocus();
+  QTest::keyClick(form->Edit1, Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(window->List->Positions().back(), P("Б-2", "3", "А240", "12", "1000,0", "10"));
+}
+
+TEST_F(SteelScheduleWindowTest, EveryBadCellIsMarkedNamedAndLeftOutUntilMended) {
+  Fill({P("Б-1", "1", "А500С", "12", "1000", "10"), P("Б-1", "2", "А500С", "12", "1000", "1")});
+  const QString before = Tables();
+  const struct {
+    int column;
+    const char* text;
+    const char* tooltip;
+  } cases[] = {
+      {0, "", "Не указана марка"},
+      {1, "1", "Позиция 1 уже есть в элементе «Б-1»"},
+      {3, "13", "Диаметр 13 мм отсутствует в сортаменте"},
+      {4, "1 000", "«1 000» не число"},
+      {5, "2.5", "Количество должно быть целым числом больше нуля"},
+  };
+  for (const auto& c : cases) {
+    window->List->setData(window->List->index(1, c.column), QString::fromUtf8(c.text),
+                          Qt::EditRole);
+    EXPECT_EQ(Cell(*window->List, 1, c.column, Qt::ToolTipRole), QString::fromUtf8(c.tooltip))
+        << c.tooltip;
+    EXPECT_TRUE(window->List->index(1, c.column).data(Qt::BackgroundRole).isValid()) << c.tooltip;
+    EXPECT_EQ(Cell(*window->List, 1, 7), QString()) << c.tooltip;
+    EXPECT_EQ(window->FaultyPositions->text(),
+              QStringLiteral("Позиций с ошибками: 1; в таблицы они не вошли"))
+        << c.tooltip;
+    EXPECT_NE(Tables(), before) << c.tooltip;
+    EXPECT_TRUE(Tables().contains(QStringLiteral("Итого||||8,88|"))) << c.tooltip;
+    // The text typed stays, and one undo mends it.
+    EXPECT_EQ(Cell(*window->List, 1, c.column), QString::fromUtf8(c.text));
+    window->Undo->undo();
+    EXPECT_EQ(Tables(), before) << c.tooltip;
+    EXPECT_EQ(window->FaultyPositions->text(), QString());
+  }
+}
+
+TEST_F(SteelScheduleWindowTest, EditsAreOneUndoStepEach) {
+  Fill({P("Б-1", "1", "А500С", "12", "1000", "1"), P("Б-1", "2", "А240", "8", "1000", "1"),
+        P("Б-1", "3", "А240", "10", "1000", "1")});
+  window->Undo->clear();
+  const std::vector<PositionText> start = window->List->Positions();
+
+  // Move down, delete two rows apart, add, paste two rows.
+  window->PositionsView->setCurrentIndex(window->List->index(0, 0));
+  window->MoveDown->click();
+  EXPECT_EQ(window->List->Positions()[1], start[0]);
+  window->PositionsView->selectionModel()->select(window->List->index(0, 0),
+                                                  QItemSelectionModel::ClearAndSelect);
+  window->PositionsView->selectionModel()->select(window->List->index(2, 0),
+                                                  QItemSelectionModel::Select);
+  window->DeletePositions->click();
+  EXPECT_EQ(window->List->Positions(), (std::vector<PositionText>{start[0]}));
+  QApplication::clipboard()->setText("Б-2\t1\tА400\t16\t2000\t4\r\nБ-2\t2\tА400\t16\t500\t8\r\n");
+  window->PastePositions->click();
+  ASSERT_EQ(window->List->rowCount(), 3);
+  EXPECT_EQ(window->List->Positions()[2], P("Б-2", "2", "А400", "16", "500", "8"));
+  EXPECT_EQ(window->Undo->count(), 3);
+
+  window->Undo->undo();
+  EXPECT_EQ(window->List->rowCount(), 1);
+  window->Undo->undo();
+  window->Undo->undo();
+  EXPECT_EQ(window->List->Positions(), start);
+  window->Undo->redo();
+  EXPECT_EQ(window->List->Positions()[1], start[0]);
+}
+
+TEST_F(SteelScheduleWindowTest, CopiesRowsTabSeparated) {
+  Fill({P("Б-1", "1", "А500С", "12", "1000", "1"), P("Б-1", "2", "А240", "8,5", "1000", "1")});
+  window->PositionsView->selectionModel()->select(
+      QItemSelection(window->List->index(0, 0), window->List->index(1, 7)),
+      QItemSelectionModel::ClearAndSelect);
+  window->CopyPositions->click();
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            QStringLiteral("Б-1\t1\tА500С\t12\t1000\t1\r\nБ-1\t2\tА240\t8,5\t1000\t1\r\n"));
+}
+
+TEST_F(SteelScheduleWindowTest, ClassAndDiameterArePickedFromListsOrTyped) {
+  Fill({P("Б-1", "1", "А500С", "12", "1000", "1")});
+  window->show();
+  for (const auto& [field, items, typed] :
+       {std::tuple{PositionField::Class, QStringList{"А240", "А400", "А500С", "В500С"}, "Вр-1"},
+        std::tuple{PositionField::Diameter,
+                   QStringList{"3", "4", "5", "6", "7", "8", "9", "10", "12", "14", "16", "18",
+                               "20", "22", "25", "28", "32", "36", "40"},
+                   "14"}}) {
+    const QModelIndex cell = window->List->index(0, static_cast<int>(field));
+    window->PositionsView->setCurrentIndex(cell);
+    window->PositionsView->edit(cell);
+    auto* pick = window->PositionsView->findChild<QComboBox*>("CellPick");
+    ASSERT_NE(pick, nullptr);
+    QStringList shown;
+    for (int i = 0; i < pick->count(); ++i) shown += pick->itemText(i);
+    EXPECT_EQ(shown, items);
+    pick->setEditText(QString::fromUtf8(typed));
+    QAbstractItemDelegate* delegate = window->PositionsView->itemDelegate();
+    emit delegate->commitData(pick);
+    emit delegate->closeEditor(pick);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Cell(*window->List, 0, static_cast<int>(field)), QString::fromUtf8(typed));
+  }
+}
+
+TEST_F(SteelScheduleWindowTest, TablesExportForSpreadsheets) {
+  Fill({P("Б-1", "1", "А500С", "12", "1000", "10")});
+  const QString csv = folder.filePath("schedule.csv");
+  Answer(csv);
+  window->SteelTabs->setCurrentWidget(window->ScheduleView);
+  window->ExportTable->click();
+  EXPECT_TRUE(errors.empty());
+  const QByteArray bytes = ui_test::ReadBytes(csv);
+  EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF\xD0\x9C\xD0\xB0\xD1\x80\xD0\xBA\xD0\xB0"));  // «Марка»
+  // The user's decimal separator, no grouping, for a spreadsheet to read the numbers.
+  EXPECT_TRUE(bytes.endsWith(QStringLiteral("\r\nВсего;8,9;8,9;8,9\r\n").toUtf8()));
+}
+
+TEST_F(SteelScheduleWindowTest, TablesAreViewsWithTheirCellsJoined) {
+  Fill({P("Б-1", "2", "А500С", "16", "2000", "3"), P("Б-1", "1", "А500С", "12", "1000", "10"),
+        P("Б-1", "3", "А240", "8", "1000", "10")});
+  EXPECT_EQ(Cell(*window->Schedule, 4, 6), QStringLiteral("22,4"));
+  EXPECT_EQ(window->ScheduleView->columnSpan(2, 3), 3);
+  EXPECT_EQ(window->ScheduleView->rowSpan(0, 0), 4);
+  EXPECT_EQ(window->BarsByElementView->columnSpan(1, 0), 5);
+  EXPECT_EQ(Cell(*window->BarsByElement, 2, 1),
+            QStringLiteral("Ø12 А500С ГОСТ 34028-2016, L = 1000"));
+}
+
+TEST_F(SteelScheduleWindowTest, SavesWindows1251AndOpensUtf8MarkingBadRows) {
+  Fill({P("Б-1", "1", "А500С", "12", "1000", "2")});
+  const QString saved = folder.filePath("list.csv");
+  Answer(saved);
+  window->SaveList->click();
+  EXPECT_EQ(ui_test::ReadBytes(saved),
+            QByteArray("\xdd\xeb\xe5\xec\xe5\xed\xf2;\xcf\xee\xe7.;\xca\xeb\xe0\xf1\xf1;"
+                       "\xc4\xe8\xe0\xec\xe5\xf2\xf0, \xec\xec;\xc4\xeb\xe8\xed\xe0, \xec\xec;"
+                       "\xca\xee\xeb., \xf8\xf2\r\n\xc1-1;1;\xc0\x35\x30\x30\xd1;12;1000;2\r\n"));
+
+  const QString utf8 = folder.filePath("utf8.csv");
+  ui_test::WriteBytes(utf8,
+                      QStringLiteral("\uFEFFЭлемент;Поз.;Класс;Диаметр, мм;Длина, мм;Кол., шт\n"
+                                     "Б-2;1;А400;16;2000;4\nБ-2;2;А400\n")
+                          .toUtf8());
+  Answer(utf8);
+  window->OpenList->click();
+  EXPECT_TRUE(errors.empty());
+  ASSERT_EQ(window->List->rowCount(), 2);
+  EXPECT_EQ(Cell(*window->List, 1, 3, Qt::ToolTipRole), QStringLiteral("Не заполнено"));
+  window->Undo->undo();  // the open is one step
+  EXPECT_EQ(window->List->Positions(),
+            (std::vector<PositionText>{P("Б-1", "1", "А500С", "12", "1000", "2")}));
+
+  // A file that is no list changes nothing.
+  for (const QByteArray& bytes : {QByteArray(),
+                                  QByteArray("\x7f"
+                                             "ELF\x02\x01\x01\0\0\0",
+                                             10),
+                                  QByteArray("1;2;3\r\n")}) {
+    errors.clear();
+    ui_test::WriteBytes(utf8, bytes);
+    window->OpenList->click();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_TRUE(errors[0].contains(QDir::toNativeSeparators(utf8))) << errors[0].toStdString();
+    EXPECT_EQ(window->List->rowCount(), 1);
+  }
+}
+
+#ifndef _WIN32
+TEST_F(SteelScheduleWindowTest, ASaveOntoAFullDiskKeepsTheOldFile) {
+  const QString saved = folder.filePath("list.csv");
+  ui_test::WriteBytes(saved, "old");
+  std::vector<PositionText> many(200, P("Б-1", "1", "А500С", "12", "1000", "2"));
+  Fill(many);
+  Answer(saved);
+  std::signal(SIGXFSZ, SIG_IGN);  // as the program ignores it
+  ui_test::LimitFileSize(1000);
+  window->SaveList->click();
+  ui_test::LimitFileSize(RLIM_INFINITY);
+  EXPECT_EQ(errors.size(), 1u);
+  EXPECT_EQ(ui_test::ReadBytes(saved), QByteArray("old"));
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"list.csv"});
+}
+#endif
+
+TEST_F(SteelScheduleWindowTest, TheListIsKeptAsItChangesAndComesBack) {
+  window->KeepIn(folder.path(), common::RecoveryKeeper::Start::Restore);
+  Fill({P("Б-1", "1", "А500С", "12", "1000", "2")});
+  // Written within a second of the edit, with the program still running: a kill after it loses
+  // nothing.
+  const QString kept = rebarcalc::SteelListKeeper::FileIn(folder.path());
+  QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(kept), 5000);
+  EXPECT_TRUE(ui_test::ReadBytes(kept).endsWith("\xc1-1;1;\xc0\x35\x30\x30\xd1;12;1000;2\r\n"));
+  window->List->setData(window->List->index(0, 5), QStringLiteral("3"), Qt::EditRole);
+  form.reset();  // the close writes what waits
+
+  form = std::make_unique<TForm1>();
+  form->SteelSchedule->KeepIn(folder.path(), common::RecoveryKeeper::Start::Restore);
+  EXPECT_EQ(form->SteelSchedule->List->Positions(),
+            (std::vector<PositionText>{P("Б-1", "1", "А500С", "12", "1000", "3")}));
+  EXPECT_FALSE(form->SteelSchedule->Undo->canUndo());
+  form.reset();
+
+  // Fresh: empty, the kept file as it was.
+  form = std::make_unique<TForm1>();
+  form->SteelSchedule->KeepIn(folder.path(), common::RecoveryKeeper::Start::Fresh);
+  EXPECT_EQ(form->SteelSchedule->List->rowCount(), 0);
+  form.reset();
+  EXPECT_TRUE(ui_test::ReadBytes(kept).endsWith(";3\r\n"));
+}
+
+TEST_F(SteelScheduleWindowTest, AKeptFileThatIsNoListIsSetAsideAndNamed) {
+  const QString kept = rebarcalc::SteelListKeeper::FileIn(folder.path());
+  ui_test::WriteBytes(kept, "not a list");
+  window->KeepIn(folder.path(), common::RecoveryKeeper::Start::Restore);
+  QTRY_COMPARE_WITH_TIMEOUT(errors.size(), 1u, 5000);
+  EXPECT_TRUE(errors[0].startsWith(
+      QStringLiteral("Список позиций ведомости расхода стали не восстановлен: Файл не является")));
+  const QStringList aside =
+      QDir(folder.path()).entryList({QStringLiteral("SteelList.csv.unreadable-*")});
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_EQ(ui_test::ReadBytes(folder.filePath(aside[0])), QByteArray("not a list"));
+  EXPECT_EQ(window->List->rowCount(), 0);
+}
+
+// The poppler tools that read the PDF back are Linux programs.
+#ifndef _WIN32
+QStringList PdfPages(const QString& pdf) {
+  QProcess process;
+  process.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
+  EXPECT_TRUE(process.waitForFinished(120000));
+  QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
+  pages.removeLast();
+  return pages;
+}
+
+TEST_F(SteelScheduleWindowTest, PdfOfA200PositionListHasEveryElementTotalAndHeadingOnEveryPage) {
+  std::vector<PositionText> positions;
+  const char* const diameters[] = {"8", "12", "16", "20", "25"};
+  for (int i = 0; i < 200; ++i) {
+    const std::string mark = "Б-" + std::to_string(i / 5 + 1);
+    const std::string number = std::to_string(i % 5 + 1);
+    positions.push_back(
+        P(mark.c_str(), number.c_str(), i % 2 ? "А240" : "А500С", diameters[i % 5], "1000", "10"));
+  }
+  Fill(positions);
+  const struct {
+    QTableView* view;
+    const char* heading;
+    const char* total;
+  } tables[] = {
+      {window->ScheduleView, "Марка элемента", "Всего"},
+      {window->BarsByElementView, "Наименование", "Итого"},
+  };
+  for (const auto& table : tables) {
+    const QString pdf = folder.filePath("table.pdf");
+    common::WriteTablePdf(
+        *table.view,
+        static_cast<rebarcalc::SteelTableModel*>(table.view->model())->Table().HeaderRows(),
+        QStringLiteral("Арматура — таблица"), pdf);
+    const QStringList pages = PdfPages(pdf);
+    ASSERT_GE(pages.size(), 2) << table.heading;
+    const QString all = pages.join(u'\n');
+    for (int page = 0; page < pages.size(); ++page) {
+      EXPECT_TRUE(pages[page].contains(QString::fromUtf8(table.heading))) << page;
+      EXPECT_TRUE(pages[page].contains(QStringLiteral("Арматура — таблица"))) << page;
+      EXPECT_TRUE(
+          pages[page].contains(QStringLiteral("Стр. %1 из %2").arg(page + 1).arg(pages.size())));
+    }
+    for (int element = 1; element <= 40; ++element) {
+      EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("Б-%1(?!\\d)").arg(element))))
+          << element;
+    }
+    EXPECT_EQ(all.count(QString::fromUtf8(table.total)),
+              table.view == window->ScheduleView ? pages.size() + 1 : 40);
+  }
+  // The schedule's grand total: 40 × (4,0 + 8,9 + 15,8 + 24,7 + 38,4), the cells of 10 bars of
+  // 1 m each.
+  EXPECT_EQ(Cell(*window->Schedule, window->Schedule->rowCount() - 1,
+                 window->Schedule->columnCount() - 1),
+            QStringLiteral("3 672,0"));
+}
+#endif
+
+}  // namespace
