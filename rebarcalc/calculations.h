@@ -2,7 +2,7 @@
 // Every calculation of the rebar calculator: input texts in, one history line out.
 #pragma once
 
-#include "rebarcalc/catalogue.h"
+#include "common/bars/catalogue.h"
 #include "rebarcalc/cover_spacing.h"
 #include "rebarcalc/running_metres.h"
 #include "rebarcalc/section_area.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rebarcalc/running_metres.h"
 
+#include "common/bars/catalogue.h"
 #include "common/history/history_warnings.h"
 #include "common/numbers/extended.h"
-#include "rebarcalc/catalogue.h"
 #include "rebarcalc/sheet.h"
 
 namespace rebarcalc {
@@ -36,8 +36,8 @@ std::vector<std::string> RunningMetresEntry(std::string_view stockLength, std::s
     const Ext s = pitchText.value;
     const double d = diameterText.value;
     const Ext k = lapText.value;
-    if (trace) AddCatalogueRow(*trace, diameter, FindRebar(d), "нет в сортаменте");
-    const double massPerMetre = RequireRebar(d, diameter).MassPerMetre;
+    if (trace) AddCatalogueRow(*trace, diameter, common::FindRebar(d), "нет в сортаменте");
+    const double massPerMetre = common::RequireRebar(d, diameter).MassPerMetre;
 
     const Ext withoutLaps = Step(trace, "X = 1000/s·A", "м", [&] { return Ext(1000) / s * a; });
     const Ext stockBars =

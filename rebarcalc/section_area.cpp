@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rebarcalc/section_area.h"
 
+#include "common/bars/catalogue.h"
 #include "common/history/history_warnings.h"
 #include "common/numbers/extended.h"
-#include "rebarcalc/catalogue.h"
 #include "rebarcalc/sheet.h"
 
 namespace rebarcalc {
@@ -32,8 +32,8 @@ std::vector<std::string> SectionAreaEntry(AreaMode mode, std::string_view firstI
       if (trace) trace->AddTableValue({"Сортамент: диаметр не указан"});
       throw common::InputError("Не указан диаметр");
     }
-    if (trace) AddCatalogueRow(*trace, diameter, FindRebar(d), "нет в сортаменте");
-    const Ext barArea = RequireRebar(d, diameter).BarArea;
+    if (trace) AddCatalogueRow(*trace, diameter, common::FindRebar(d), "нет в сортаменте");
+    const Ext barArea = common::RequireRebar(d, diameter).BarArea;
 
     // Per metre of width by pitch.
     const double total =

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rebarcalc/segment.h"
 
+#include "common/bars/catalogue.h"
 #include "common/history/history_warnings.h"
 #include "common/numbers/extended.h"
-#include "rebarcalc/catalogue.h"
 #include "rebarcalc/sheet.h"
 
 namespace rebarcalc {
@@ -17,7 +17,7 @@ namespace {
 std::vector<std::string> EntryOf(std::string line, double diameter,
                                  std::initializer_list<common::FieldText> texts) {
   std::vector<std::string> entry = common::OneLineEntry(std::move(line), texts);
-  if (!FindRebar(diameter)) {
+  if (!common::FindRebar(diameter)) {
     entry.insert(entry.begin() + 1, std::string(common::kWarning)
                                         .append("диаметра ")
                                         .append(common::ShortestNumber(diameter))
@@ -50,7 +50,7 @@ std::vector<std::string> SegmentCountEntry(std::string_view segmentLength, std::
     const Ext s = pitchText.value;
     const Ext lp = pieceText.value;
     // A diameter missing from the catalogue weighs nothing here; the count is still given.
-    const std::optional<RebarRow> row = FindRebar(diameterText.value);
+    const std::optional<common::RebarRow> row = common::FindRebar(diameterText.value);
     const Ext massPerMetre = row ? row->MassPerMetre : 0.0;
     if (trace) {
       AddCatalogueRow(*trace, diameter, row, "нет в сортаменте, масса 1 м принимается q = 0", true);

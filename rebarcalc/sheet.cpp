@@ -11,7 +11,7 @@ void StartSheet(common::CalculationTrace& trace, const char* tabCaption,
 }
 
 void AddCatalogueRow(common::CalculationTrace& trace, std::string_view diameterText,
-                     const std::optional<RebarRow>& row, const char* missing,
+                     const std::optional<common::RebarRow>& row, const char* missing,
                      bool weightlessWhenMissing) {
   if (!row) {
     trace.AddTableValue({"Сортамент, диаметр ", diameterText, " мм: ", missing});

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "common/bars/catalogue.h"
 #include "common/sheet/calculation_trace.h"
-#include "rebarcalc/catalogue.h"
 
 namespace rebarcalc {
 
@@ -18,7 +18,7 @@ void StartSheet(common::CalculationTrace& trace, const char* tabCaption,
 // one bar); or `missing` where the diameter has none, with q taken as 0 where
 // `weightlessWhenMissing`.
 void AddCatalogueRow(common::CalculationTrace& trace, std::string_view diameterText,
-                     const std::optional<RebarRow>& row, const char* missing,
+                     const std::optional<common::RebarRow>& row, const char* missing,
                      bool weightlessWhenMissing = false);
 
 }  // namespace rebarcalc

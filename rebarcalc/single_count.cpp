@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rebarcalc/single_count.h"
 
+#include "common/bars/catalogue.h"
 #include "common/history/history_warnings.h"
 #include "common/numbers/extended.h"
-#include "rebarcalc/catalogue.h"
 #include "rebarcalc/sheet.h"
 
 namespace rebarcalc {
@@ -33,8 +33,8 @@ std::vector<std::string> SingleCountEntry(std::string_view diameter, std::string
     const double d = diameterText.value;
     const Ext barLength = lengthText.value;  // mm
     const Ext n = countText.value;
-    if (trace) AddCatalogueRow(*trace, diameter, FindRebar(d), "нет в сортаменте");
-    const Ext massPerMetre = RequireRebar(d, diameter).MassPerMetre;
+    if (trace) AddCatalogueRow(*trace, diameter, common::FindRebar(d), "нет в сортаменте");
+    const Ext massPerMetre = common::RequireRebar(d, diameter).MassPerMetre;
 
     const double oneBar = StoredStep(trace, "m1 = L/1000·q", "кг", 2,
                                      [&] { return Ext(OneBarMass(barLength, massPerMetre)); });

@@ -7,8 +7,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "common/bars/catalogue.h"
 #include "common/numbers/numbers.h"
-#include "rebarcalc/catalogue.h"
 #include "rebarcalc/single_count.h"
 
 namespace rebarcalc {
@@ -85,10 +85,10 @@ CheckedPosition Check(const PositionText& text, SteelClass& steelClass) {
 
   const CellNumber diameter = ReadCellNumber(text[PositionField::Diameter]);
   fault(PositionField::Diameter) = diameter.fault;
-  std::optional<RebarRow> row;
+  std::optional<common::RebarRow> row;
   if (diameter.fault.empty()) {
     try {
-      row = RequireRebar(diameter.value, Trimmed(text[PositionField::Diameter]));
+      row = common::RequireRebar(diameter.value, Trimmed(text[PositionField::Diameter]));
     } catch (const common::InputError& error) {
       fault(PositionField::Diameter) = error.what();
     }

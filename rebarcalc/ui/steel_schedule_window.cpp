@@ -18,12 +18,12 @@
 #include <set>
 #include <utility>
 
+#include "common/bars/catalogue.h"
 #include "common/ui/app/error_box.h"
 #include "common/ui/app/screen_placement.h"
 #include "common/ui/fields/controls.h"
 #include "common/ui/history/history_log.h"
 #include "common/ui/printing/table_printer.h"
-#include "rebarcalc/catalogue.h"
 #include "rebarcalc/steel_list_file.h"
 #include "rebarcalc/ui/steel_list_keeper.h"
 
@@ -75,7 +75,8 @@ class PickDelegate : public QStyledItemDelegate {
     if (field == PositionField::Class) {
       for (const SteelClass& steelClass : KnownSteelClasses()) list->addItem(Q(steelClass.name));
     } else {
-      for (const double diameter : CatalogueDiameters()) list->addItem(QString::number(diameter));
+      for (const double diameter : common::CatalogueDiameters())
+        list->addItem(QString::number(diameter));
     }
     return list;
   }

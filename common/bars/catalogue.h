@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The rebar catalogue: mass per metre and bar area of the nineteen nominal diameters.
+// The rebar catalogue both programs share: mass per metre and bar area of the nineteen nominal
+// diameters.
 #pragma once
 
 #include <optional>
 #include <string_view>
 #include <vector>
 
-namespace rebarcalc {
+namespace common {
 
 struct RebarRow {
   double Diameter;      // mm
@@ -23,4 +24,4 @@ std::optional<RebarRow> FindRebar(double diameter);
 // The row of the diameter read from `diameterText`; InputError naming the text when it is missing.
 RebarRow RequireRebar(double diameter, std::string_view diameterText);
 
-}  // namespace rebarcalc
+}  // namespace common

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rebarcalc/catalogue.h"
+#include "common/bars/catalogue.h"
 
 #include <string>
 
 #include "common/numbers/numbers.h"
 
-namespace rebarcalc {
+namespace common {
 namespace {
 
 // Nominal diameters with the mass of one metre and the area of one bar, as the catalogue gives
@@ -35,8 +35,8 @@ std::optional<RebarRow> FindRebar(double diameter) {
 
 RebarRow RequireRebar(double diameter, std::string_view diameterText) {
   if (const std::optional<RebarRow> row = FindRebar(diameter)) return *row;
-  throw common::InputError(
+  throw InputError(
       std::string("Диаметр ").append(diameterText).append(" мм отсутствует в сортаменте"));
 }
 
-}  // namespace rebarcalc
+}  // namespace common

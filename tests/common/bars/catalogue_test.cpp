@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "rebarcalc/catalogue.h"
+#include "common/bars/catalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include "common/numbers/numbers.h"
 #include "tests/support/calculation_test_support.h"
 
-namespace rebarcalc {
+namespace common {
 namespace {
 
 TEST(Catalogue, EveryDiameterHasItsRow) {
@@ -67,4 +67,4 @@ TEST(Catalogue, RequireRebarNamesTheDiameterAsTyped) {
 }
 
 }  // namespace
-}  // namespace rebarcalc
+}  // namespace common
