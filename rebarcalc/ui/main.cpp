@@ -19,9 +19,10 @@ int main(int argc, char* argv[]) {
   // A batch run needs no window and no display.
   if (common::AsksForBatch(argc, argv))
     return common::RunBatch(argc, argv, rebarcalc::BatchProgram());
-  common::Application application(argc, argv, QStringLiteral(":/rebarcalc.png"));
+  // The options that only print answer here, before the toolkit looks for a display.
   const common::CommandLine commandLine =
-      common::ReadCommandLine(common::Application::arguments(), QStringLiteral("rebarcalc"));
+      common::ReadCommandLine(argc, argv, QStringLiteral("rebarcalc"));
+  common::Application application(argc, argv, QStringLiteral(":/rebarcalc.png"));
 
   rebarcalc::TForm1 Form1;
   common::RecoveryKeeper keeper(&Form1, QStringLiteral("rebarcalc"), commandLine.histories);

@@ -19,12 +19,13 @@ int main(int argc, char* argv[]) {
     return common::RunBatch(argc, argv, slantcalc::BatchProgram(),
                             slantcalc::kCompareWithCodeSetting);
   }
+  // The options that only print answer here, before the toolkit looks for a display.
+  const common::CommandLine commandLine =
+      common::ReadCommandLine(argc, argv, QStringLiteral("slantcalc"));
   // The icon and the figure are built into a static library; register them before the
   // application object takes the icon.
   Q_INIT_RESOURCE(slantcalc);
   common::Application application(argc, argv, QStringLiteral(":/slantcalc.png"));
-  const common::CommandLine commandLine =
-      common::ReadCommandLine(common::Application::arguments(), QStringLiteral("slantcalc"));
   slantcalc::TForm1 Form1;
   common::RecoveryKeeper keeper(&Form1, QStringLiteral("slantcalc"), commandLine.histories);
   // The inputs of the last close, beside the histories; a fresh start begins from the design's.

@@ -32,9 +32,25 @@ const OptionEntry kOptions[] = {
      u"загружаются; при первом изменении любой истории все они целиком переносятся в папку "
      u"before-fresh-<дата-время> рядом с ними, и с этого момента сохраняются истории новой "
      u"работы."},
-    // QApplication takes its own options ("-platform", "-style", "-session", …) out of the
-    // arguments; those of the X11 platform only where that is the platform in use.
+    // The command line is read before the toolkit starts, so that the options that only print
+    // need no display: the toolkit's own options are known here too, to be left to it.
+    {Option::Toolkit, {QStringLiteral("platform")}, nullptr, QStringLiteral("name")},
+    {Option::Toolkit, {QStringLiteral("platformpluginpath")}, nullptr, QStringLiteral("path")},
+    {Option::Toolkit, {QStringLiteral("platformtheme")}, nullptr, QStringLiteral("name")},
+    {Option::Toolkit, {QStringLiteral("plugin")}, nullptr, QStringLiteral("name")},
+    {Option::Toolkit, {QStringLiteral("qwindowgeometry")}, nullptr, QStringLiteral("geometry")},
+    {Option::Toolkit, {QStringLiteral("qwindowtitle")}, nullptr, QStringLiteral("title")},
+    {Option::Toolkit, {QStringLiteral("qwindowicon")}, nullptr, QStringLiteral("icon")},
+    {Option::Toolkit, {QStringLiteral("session")}, nullptr, QStringLiteral("session")},
+    {Option::Toolkit, {QStringLiteral("style")}, nullptr, QStringLiteral("style")},
+    {Option::Toolkit, {QStringLiteral("stylesheet")}, nullptr, QStringLiteral("file")},
+    {Option::Toolkit, {QStringLiteral("qmljsdebugger")}, nullptr, QStringLiteral("settings")},
+    {Option::Toolkit, {QStringLiteral("reverse")}},
+    {Option::Toolkit, {QStringLiteral("widgetcount")}},
+    {Option::Toolkit, {QStringLiteral("testability")}},
+    // Those of the X11 platform.
     {Option::Toolkit, {QStringLiteral("display")}, nullptr, QStringLiteral("display")},
+    {Option::Toolkit, {QStringLiteral("icon")}, nullptr, QStringLiteral("icon")},
     {Option::Toolkit, {QStringLiteral("geometry")}, nullptr, QStringLiteral("geometry")},
     {Option::Toolkit, {QStringLiteral("title")}, nullptr, QStringLiteral("title")},
     {Option::Toolkit, {QStringLiteral("name")}, nullptr, QStringLiteral("name")},
@@ -72,6 +88,12 @@ void Print(std::FILE* stream, const QString& text) {
 
 }  // namespace
 
+CommandLine ReadCommandLine(int argc, char** argv, const QString& program) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments.append(QString::fromLocal8Bit(argv[i]));
+  return ReadCommandLine(arguments, program);
+}
+
 CommandLine ReadCommandLine(const QStringList& arguments, const QString& program) {
   QCommandLineParser parser;
   // "-fresh" means "--fresh", not the letters f, r, e, s and h (the last asking for the help).
@@ -88,13 +110,15 @@ CommandLine ReadCommandLine(const QStringList& arguments, const QString& program
     }
     return false;
   };
+  // With no application object yet, the parser names the program by a placeholder.
+  const QString help =
+      parser.helpText().replace(QStringLiteral("<executable_name>"), arguments.value(0, program));
   if (!parser.parse(arguments)) {
-    Print(stderr,
-          QStringLiteral("%1: %2\n\n%3").arg(program, parser.errorText(), parser.helpText()));
+    Print(stderr, QStringLiteral("%1: %2\n\n%3").arg(program, parser.errorText(), help));
     std::exit(2);
   }
   if (isSet(Option::Help)) {
-    Print(stdout, parser.helpText());
+    Print(stdout, help);
     std::exit(0);
   }
   if (isSet(Option::Version)) {

@@ -138,8 +138,20 @@ TEST(RecoveryWindows, TheProgramUnderAnotherFileNameFindsTheSameHistories) {
             QStringList{"slantcalc"});
 }
 
-// The command line is read before any window or kept folder: "--version" and an unknown option
-// end the program there, the toolkit's own options are the toolkit's.
+// The environment of a terminal with no display (over ssh, in a script): no X server, no
+// Wayland, no platform named.
+QProcessEnvironment WithoutDisplay(const QString& dataHome, const QString& runtime) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    environment.remove(QString::fromLatin1(name));
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome);
+  environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+  return environment;
+}
+
+// The command line is read before any window or kept folder, and before the toolkit: "--help",
+// "--version" and an unknown option end the program there with no display, the toolkit's own
+// options are the toolkit's.
 TEST(RecoveryWindows, VersionAndUnknownOptionsEndTheProgramBeforeAnyWindow) {
   struct Case {
     const char* name;
@@ -154,9 +166,14 @@ TEST(RecoveryWindows, VersionAndUnknownOptionsEndTheProgramBeforeAnyWindow) {
       QStringLiteral("\n\nUsage: \\S*slantcalc \\[options\\]\n[\\s\\S]*--version[\\s\\S]*--fresh");
   const Case cases[] = {
       {"--version", {"--version"}, 0, version, "^$"},
+      {"--help",
+       {"--help"},
+       0,
+       "^Usage: \\S*slantcalc \\[options\\]\n[\\s\\S]*--version[\\s\\S]*--fresh",
+       "^$"},
       {"-version", {"-version"}, 0, version, "^$"},
       {"the toolkit's options",
-       {"-platform", "offscreen", "-style", "Fusion", "-session", "s1", "--version"},
+       {"-platform", "offscreen", "-style=Fusion", "-session", "s1", "-reverse", "--version"},
        0,
        version,
        "^$"},
@@ -176,10 +193,7 @@ TEST(RecoveryWindows, VersionAndUnknownOptionsEndTheProgramBeforeAnyWindow) {
     QTemporaryDir dataHome;
     QTemporaryDir runtime;  // else the toolkit warns of its absence on standard error
     QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
-    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcessEnvironment environment = WithoutDisplay(dataHome.path(), runtime.path());
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     environment.insert(QStringLiteral("LANGUAGE"), QString());
     program.setProcessEnvironment(environment);
@@ -197,6 +211,23 @@ TEST(RecoveryWindows, VersionAndUnknownOptionsEndTheProgramBeforeAnyWindow) {
               QStringList{})
         << c.name << ": no kept folder taken";
   }
+}
+
+// The toolkit's own option still reaches it: with no display, "-platform offscreen" is what
+// starts the window.
+TEST(RecoveryWindows, TheToolkitsPlatformOptionReachesIt) {
+  QTemporaryDir dataHome;
+  QTemporaryDir runtime;
+  QProcess program;
+  program.setProcessEnvironment(WithoutDisplay(dataHome.path(), runtime.path()));
+  program.start(QStringLiteral(SLANTCALC_EXECUTABLE), {"-platform", "offscreen", "--fresh"});
+  ASSERT_TRUE(program.waitForStarted());
+  const QString folder = dataHome.filePath(QStringLiteral("slantcalc/recovery"));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(folder); }, 30000))
+      << program.readAllStandardError().toStdString();
+  program.terminate();
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitCode(), 128 + 15) << "a window that ran, ended by SIGTERM";
 }
 #endif
 
