@@ -54,7 +54,6 @@ std::vector<std::string> BentUpShear(std::string_view rebarClass, std::string_vi
     const bool check = mode == SectionMode::Check;
     if (trace) {
       StartSheet(*trace, "Отгибы", separators);
-      AddNoCodeCalculation(*trace, "отогнутых стержней");
       trace->AddInput({"Режим работы: ", check ? "проверка сечения" : "подбор сечения"});
     }
     const double rebar = ReadClass(trace, "Класс арматуры", "A", rebarClass);
@@ -76,32 +75,35 @@ std::vector<std::string> BentUpShear(std::string_view rebarClass, std::string_vi
                           [&] { return common::Sin(common::kPi * theta / 180); });
     const std::vector<std::string> warnings =
         InputWarnings({.rebar = !rebarStrength}, {angleText, givenText});
+    // The method's steps stand under «Расчет»; the current code's note follows the result.
+    const auto finish = [&](std::vector<std::string> lines) {
+      lines = common::WithWarnings(std::move(lines), warnings);
+      if (trace) {
+        trace->SetResult(lines);
+        AddNoCodeCalculation(*trace, "отогнутых стержней");
+      }
+      return lines;
+    };
 
     if (check) {
       const Ext barForce = Step(trace, "Rsw·A", "кг", [&] { return rsw * given; });
       const double force =
           StoredStep(trace, "Q = sin(alpha)·Rsw·A", "кг", 1, [&] { return sine * barForce; });
-      std::vector<std::string> lines{
+      return finish({
           CheckInputsLine(rebarClass, areaOrForce, angle),
           "Поперечная сила   " + common::FormatNumber(force, 3, 1, separators) + " кг",
           "",
-      };
-      lines = common::WithWarnings(std::move(lines), warnings);
-      if (trace) trace->SetResult(lines);
-      return lines;
+      });
     }
 
     const Ext perArea = Step(trace, "sin(alpha)·Rsw", "кгс/см2", [&] { return sine * rsw; });
     const double area =
         StoredStep(trace, "A = Q/(sin(alpha)·Rsw)", "см2", 3, [&] { return given / perArea; });
-    std::vector<std::string> lines{
+    return finish({
         SelectInputsLine(rebarClass, angle),
         "Площадь сечения отгибов " + common::FormatNumber(area, 3, 3, separators) + " см2",
         "",
-    };
-    lines = common::WithWarnings(std::move(lines), warnings);
-    if (trace) trace->SetResult(lines);
-    return lines;
+    });
   });
 }
 

@@ -23,7 +23,6 @@ std::vector<std::string> PullOff(std::string_view rebarClass, std::string_view f
     const bool stirrups = kind == ReinforcementKind::Stirrups;
     if (trace) {
       StartSheet(*trace, "Отрыв", separators);
-      AddNoCodeCalculation(*trace, "арматуры в зоне отрыва");
       trace->AddInput({"Армирование: ", stirrups ? "Хомуты" : "Отогнутые стержни"});
     }
     const double rebar = ReadClass(trace, "Класс арматуры", "A", rebarClass);
@@ -66,7 +65,11 @@ std::vector<std::string> PullOff(std::string_view rebarClass, std::string_view f
       lines.push_back(std::string("Угол ").append(angle).append(" град."));
       lines = common::WithWarnings(std::move(lines), InputWarnings({}, {forceText, angleText}));
     }
-    if (trace) trace->SetResult(lines);
+    // The method's steps stand under «Расчет»; the current code's note follows the result.
+    if (trace) {
+      trace->SetResult(lines);
+      AddNoCodeCalculation(*trace, "арматуры в зоне отрыва");
+    }
     return lines;
   });
 }

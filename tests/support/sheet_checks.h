@@ -229,6 +229,51 @@ inline void CheckEachTextNamed(const std::vector<std::string>& clean,
   }
 }
 
+// The sheet's parts in the one order of every tab: the heading, «Исходные данные», «Табличные
+// значения», «Расчет», «Результат», «Проверки норм», the current code's check; a finished
+// calculation has its steps and its result, a faulted one neither result nor checks and ends with
+// the fault. A current code that has no such calculation says so and shows no step of the method.
+inline void CheckSectionOrder(const SheetLines& sheet, bool faulted) {
+  const std::vector<std::string> order = {"Исходные данные",   "Табличные значения",
+                                          kCalculationSection, "Результат",
+                                          "Проверки норм",     kCodeSection};
+  // A part begins after an empty line; a result's own empty lines stand among its lines.
+  std::vector<std::string> titles;
+  for (std::size_t i = 1; i < sheet.size(); ++i) {
+    if (sheet[i - 1].empty() && std::find(order.begin(), order.end(), sheet[i]) != order.end())
+      titles.push_back(sheet[i]);
+  }
+  if (faulted) {
+    ASSERT_GE(sheet.size(), 2u);
+    EXPECT_EQ(sheet[sheet.size() - 2], "");
+    EXPECT_EQ(sheet.back().rfind("Расчет прерван: ", 0), 0u) << sheet.back();
+  }
+  std::size_t next = 0;
+  for (const std::string& title : titles) {
+    const auto at =
+        std::find(order.begin() + static_cast<std::ptrdiff_t>(next), order.end(), title);
+    ASSERT_NE(at, order.end()) << "«" << title << "» out of place";
+    next = static_cast<std::size_t>(at - order.begin()) + 1;
+  }
+  const auto has = [&](const char* title) {
+    return std::find(titles.begin(), titles.end(), title) != titles.end();
+  };
+  EXPECT_TRUE(has("Исходные данные"));
+  if (faulted) {
+    EXPECT_FALSE(has("Результат"));
+    EXPECT_FALSE(has("Проверки норм"));
+  } else {
+    EXPECT_TRUE(has(kCalculationSection));
+    EXPECT_TRUE(has("Результат"));
+  }
+  const SheetLines code = Section(sheet, kCodeSection);
+  const bool noCodeCalculation = std::any_of(code.begin(), code.end(), [](const std::string& l) {
+    return l.rfind("В СП 63.13330.2018 нет расчета ", 0) == 0;
+  });
+  if (!noCodeCalculation) return;
+  for (const std::string& line : code) EXPECT_FALSE(IsStepLine(line)) << line;
+}
+
 inline void CheckSheet(const SheetCase& c) {
   SCOPED_TRACE(c.name);
   for (const common::Separators* separators : {&kDot, &kComma}) {
@@ -249,6 +294,7 @@ inline void CheckSheet(const SheetCase& c) {
       EXPECT_EQ(ResultSection(sheet), SheetLines{});
     }
     for (const std::string& line : sheet) EXPECT_TRUE(Cp1251Holds(line)) << line;
+    CheckSectionOrder(sheet, !fault.empty());
     CheckStepsByHand(sheet, *separators);
     CheckSymbolsDefined(sheet);
     if (separators != &kComma) continue;
