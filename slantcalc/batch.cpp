@@ -2,6 +2,7 @@
 #include "slantcalc/batch.h"
 
 #include "slantcalc/calculations.h"
+#include "slantcalc/unpicked_classes.h"
 
 namespace slantcalc {
 namespace {
@@ -27,17 +28,23 @@ CodeLine CodeLineOf(bool currentCode) {
   return currentCode ? CodeLine::On : CodeLine::Off;
 }
 
+// A fault caused by an empty class cell names it as the window's error box does, on the one line
+// of the row's fault.
+constexpr std::string_view kOnOneLine = " ";
+
 std::vector<std::string> Stirrups(Row& row, const Separators& separators, bool currentCode,
                                   CalculationTrace* trace) {
   const SectionMode mode = ModeOf(row);
-  const std::string concrete = row.Pick(kConcrete, kConcreteClassItems);
-  const std::string rebar = row.Pick(kRebar, kRebarClassItems);
+  const std::string concrete = row.Pick(kConcrete, 'B', kConcreteClassItems);
+  const std::string rebar = row.Pick(kRebar, 'A', kRebarClassItems);
   const std::string s = row.Number("s");
   const std::string given = row.Number(AreaOrForceColumn(mode));
   const std::string b = row.Number("b");
   const std::string h0 = row.Number("h0");
-  return StirrupShear(concrete, rebar, s, given, b, h0, mode, separators, trace,
-                      CodeLineOf(currentCode));
+  return NamingUnpickedClasses(concrete.empty(), rebar.empty(), kOnOneLine, [&] {
+    return StirrupShear(concrete, rebar, s, given, b, h0, mode, separators, trace,
+                        CodeLineOf(currentCode));
+  });
 }
 
 // The code has no calculation of bent-up bars nor of pull-off reinforcement: the run's choice of
@@ -45,17 +52,19 @@ std::vector<std::string> Stirrups(Row& row, const Separators& separators, bool c
 std::vector<std::string> BentUpBars(Row& row, const Separators& separators, bool,
                                     CalculationTrace* trace) {
   const SectionMode mode = ModeOf(row);
-  const std::string rebar = row.Pick(kRebar, kRebarClassItems);
+  const std::string rebar = row.Pick(kRebar, 'A', kRebarClassItems);
   const std::string angle = row.Number("угол");
   const std::string given = row.Number(AreaOrForceColumn(mode));
-  return BentUpShear(rebar, angle, given, mode, separators, trace);
+  return NamingUnpickedClasses(false, rebar.empty(), kOnOneLine, [&] {
+    return BentUpShear(rebar, angle, given, mode, separators, trace);
+  });
 }
 
 std::vector<std::string> WithoutReinforcement(Row& row, const Separators& separators,
                                               bool currentCode, CalculationTrace* trace) {
   const ElementKind kind = row.Choice("элемент", {"плита", "балка"}) == 0 ? ElementKind::SolidSlab
                                                                           : ElementKind::BeamOrRib;
-  const std::string concrete = row.Pick(kConcrete, kConcreteClassItems);
+  const std::string concrete = row.Pick(kConcrete, 'B', kConcreteClassItems);
   const std::string b = row.Number("b");
   const std::string h0 = row.Number("h0");
   return ConcreteShear(concrete, b, h0, kind, separators, trace, CodeLineOf(currentCode));
@@ -66,7 +75,7 @@ std::vector<std::string> PullOffTab(Row& row, const Separators& separators, bool
   const ReinforcementKind kind = row.Choice("арматура", {"хомуты", "отгибы"}) == 0
                                      ? ReinforcementKind::Stirrups
                                      : ReinforcementKind::BentUpBars;
-  const std::string rebar = row.Pick(kRebar, kRebarClassItems);
+  const std::string rebar = row.Pick(kRebar, 'A', kRebarClassItems);
   const std::string n = row.Number("N");
   // Stirrups are vertical: the angle is read for bent-up bars only.
   const std::string angle = kind == ReinforcementKind::BentUpBars ? row.Number("угол") : "";
@@ -75,12 +84,14 @@ std::vector<std::string> PullOffTab(Row& row, const Separators& separators, bool
 
 std::vector<std::string> PunchingTab(Row& row, const Separators& separators, bool currentCode,
                                      CalculationTrace* trace) {
-  const std::string concrete = row.Pick(kConcrete, kConcreteClassItems);
-  const std::string rebar = row.Pick(kRebar, kRebarClassItems);
+  const std::string concrete = row.Pick(kConcrete, 'B', kConcreteClassItems);
+  const std::string rebar = row.Pick(kRebar, 'A', kRebarClassItems);
   const std::string f = row.Number("F");
   const std::string um = row.Number("um");
   const std::string h0 = row.Number("h0");
-  return Punching(concrete, rebar, f, um, h0, separators, trace, CodeLineOf(currentCode));
+  return NamingUnpickedClasses(concrete.empty(), rebar.empty(), kOnOneLine, [&] {
+    return Punching(concrete, rebar, f, um, h0, separators, trace, CodeLineOf(currentCode));
+  });
 }
 
 std::vector<std::string> LocalBearingTab(Row& row, const Separators& separators, bool currentCode,
@@ -88,7 +99,7 @@ std::vector<std::string> LocalBearingTab(Row& row, const Separators& separators,
   const LoadKind kind = row.Choice("нагрузка", {"неравномерная", "равномерная"}) == 0
                             ? LoadKind::NonUniform
                             : LoadKind::Uniform;
-  const std::string concrete = row.Pick(kConcrete, kConcreteClassItems);
+  const std::string concrete = row.Pick(kConcrete, 'B', kConcreteClassItems);
   const std::string a1 = row.Number("A1");
   const std::string a2 = row.Number("A2");
   const std::string n = row.Number("N");

@@ -19,6 +19,59 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+// A cell's text as the table's words are compared: Latin letters in capitals, Cyrillic ones in
+// small letters, and a Cyrillic letter that looks like a Latin one as that Latin capital, so that
+// «Плита» reads as «плита» and «А500С» as «A500C» whatever keyboard layout typed it.
+std::string Folded(std::string_view text) {
+  // The small Cyrillic letters а в е к м н о р с т у х, after their UTF-8 lead byte, and the Latin
+  // capitals they look like.
+  struct LookAlike {
+    unsigned char lead;
+    unsigned char trail;
+    char latin;
+  };
+  static constexpr LookAlike kLookAlikes[] = {
+      {0xD0, 0xB0, 'A'}, {0xD0, 0xB2, 'B'}, {0xD0, 0xB5, 'E'}, {0xD0, 0xBA, 'K'},
+      {0xD0, 0xBC, 'M'}, {0xD0, 0xBD, 'H'}, {0xD0, 0xBE, 'O'}, {0xD1, 0x80, 'P'},
+      {0xD1, 0x81, 'C'}, {0xD1, 0x82, 'T'}, {0xD1, 0x83, 'Y'}, {0xD1, 0x85, 'X'},
+  };
+  std::string folded;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= 'a' && c <= 'z') {
+      folded += static_cast<char>(c - 'a' + 'A');
+      continue;
+    }
+    unsigned char lead = static_cast<unsigned char>(c);
+    if ((lead != 0xD0 && lead != 0xD1) || i + 1 == text.size()) {
+      folded += c;
+      continue;
+    }
+    unsigned char trail = static_cast<unsigned char>(text[++i]);
+    // Capitals: А..П are D0 90..9F (small D0 B0..BF), Р..Я D0 A0..AF (small D1 80..8F), Ё D0 81
+    // (small D1 91).
+    if (lead == 0xD0 && trail >= 0x90 && trail <= 0x9F) {
+      trail += 0x20;
+    } else if (lead == 0xD0 && trail >= 0xA0 && trail <= 0xAF) {
+      lead = 0xD1;
+      trail -= 0x20;
+    } else if (lead == 0xD0 && trail == 0x81) {
+      lead = 0xD1;
+      trail = 0x91;
+    }
+    const auto* lookAlike =
+        std::find_if(std::begin(kLookAlikes), std::end(kLookAlikes),
+                     [&](const LookAlike& l) { return l.lead == lead && l.trail == trail; });
+    if (lookAlike != std::end(kLookAlikes)) {
+      folded += lookAlike->latin;
+    } else {
+      folded += static_cast<char>(lead);
+      folded += static_cast<char>(trail);
+    }
+  }
+  return folded;
+}
+
 std::string Quoted(std::string_view text) {
   return std::string("«").append(text).append("»");
 }
@@ -169,12 +222,20 @@ std::string Row::Number(const char* column, std::string_view empty) {
   return text;
 }
 
-std::string Row::Pick(const char* column, std::span<const std::string_view> items) {
+std::string Row::Pick(const char* column, char letter, std::span<const std::string_view> items) {
   const std::string_view cell = Trimmed(Required(column));
-  taken_.push_back({column, std::string(cell), false});
-  if (cell.empty() || std::find(items.begin(), items.end(), cell) != items.end()) {
-    return std::string(cell);
+  std::string folded = Folded(cell);
+  if (!folded.empty() && folded.front() == letter) {
+    folded = Trimmed(std::string_view(folded).substr(1));
   }
+  const auto match = std::find_if(items.begin(), items.end(),
+                                  [&](std::string_view item) { return Folded(item) == folded; });
+  if (cell.empty() || match != items.end()) {
+    const std::string picked = cell.empty() ? std::string() : std::string(*match);
+    taken_.push_back({column, picked, false});
+    return picked;
+  }
+  taken_.push_back({column, std::string(cell), false});
   std::string list;
   for (const std::string_view item : items) list.append(list.empty() ? "" : ", ").append(item);
   throw std::runtime_error(
@@ -183,9 +244,11 @@ std::string Row::Pick(const char* column, std::span<const std::string_view> item
 
 int Row::Choice(const char* column, std::initializer_list<std::string_view> options) {
   const std::string_view cell = Trimmed(reader_.Cell(column).value_or(std::string_view()));
-  const std::string_view chosen = cell.empty() ? *options.begin() : cell;
-  taken_.push_back({column, std::string(chosen), false});
-  const auto found = std::find(options.begin(), options.end(), chosen);
+  const std::string folded = Folded(cell.empty() ? *options.begin() : cell);
+  const auto found = std::find_if(options.begin(), options.end(), [&](std::string_view option) {
+    return Folded(option) == folded;
+  });
+  taken_.push_back({column, std::string(found != options.end() ? *found : cell), false});
   if (found != options.end()) return static_cast<int>(found - options.begin());
   std::string list;
   for (const std::string_view option : options) {

@@ -28,9 +28,13 @@ class Row {
 
   // An input field's text: the cell with its decimal commas as points; `empty` for an empty cell.
   std::string Number(const char* column, std::string_view empty = {});
-  // The item of a list of classes, or an empty text (nothing picked) for an empty cell.
-  std::string Pick(const char* column, std::span<const std::string_view> items);
-  // The index of the cell's option; 0, the window's own start, for an empty cell or no column.
+  // The item of a list of classes, or an empty text (nothing picked) for an empty cell. The cell
+  // may carry the class's `letter`, a Latin capital («B25», «в25» for the item «25»); letters are
+  // read in either
+  // case and in Latin or Cyrillic, so «А500С» is «A500C».
+  std::string Pick(const char* column, char letter, std::span<const std::string_view> items);
+  // The index of the cell's option, read in any case; 0, the window's own start, for an empty cell
+  // or no column.
   int Choice(const char* column, std::initializer_list<std::string_view> options);
 
   struct Taken {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The commonest slip of the class lists named in the error box. With no class picked a strength
-// counts as 0, and a selection then divides by it: the box would say only «Floating point division
-// by zero.», which does not tell the engineer what to mend.
+// The classes not picked named in the error box (slantcalc/unpicked_classes.h), read from the
+// tab's lists.
 #pragma once
 
 #include <functional>

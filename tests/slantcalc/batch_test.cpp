@@ -171,6 +171,59 @@ TEST(SlantcalcBatch, WrongTabOrModeNamesTheCell) {
   }
 }
 
+// A table as an engineer fills it: classes with their letters, Latin or Cyrillic, in either case,
+// and mode words with capitals and blanks, each row giving its window's entry; the results table
+// shows the classes as the lists name them.
+TEST(SlantcalcBatch, ClassesAndModesAsPeopleWriteThem) {
+  const std::string csv =
+      "вкладка;режим;элемент;класс бетона;класс арматуры;s;Q;A;b;h0;угол\n"
+      "Хомуты;Подбор;;B20;A240;15;10000;;30;50;\n"
+      "Хомуты; ПОДБОР ;;в20;а240;15;10000;;30;50;\n"
+      "Без арматуры;;Балка;В 20;;;;;20;40;\n"
+      "Отгибы;Проверка;;;А240;;;2.01;;;45\n";
+  const test_support::BatchOutput out = RunBatchTable(slantcalc::BatchProgram(), csv, kDot);
+  EXPECT_TRUE(out.succeeded);
+  EXPECT_EQ(out.faults, "");
+  const std::string stirrups =
+      "Класс бетона В20 Класс арматуры А240C1 , шаг 15см, сечение 30x50 Поперечная сила 10000кг\n"
+      "Площадь сечения хомутов 0.153 см2\n\n";
+  EXPECT_EQ(out.entries, stirrups + stirrups +
+                             "максимальная поперечная сила у грани опоры 14,678.9кг\n"
+                             "максимальная поперечная сила в конце сечения (2h0) 4,403.7кг\n\n"
+                             "Класс арматуры А240C1, площадь 2.01 см2,  угол 45град\n"
+                             "Поперечная сила   2,535.4 кг\n\n");
+  const test_support::BatchOutput refused = RunBatchTable(
+      slantcalc::BatchProgram(),
+      "вкладка;класс бетона;b;h0\nБез арматуры;A20;20;40\nБез арматуры;B45;20;40\n", kDot);
+  EXPECT_EQ(refused.faults,
+            "строка 2, Без арматуры: «A20» нет в списке «класс бетона»: 15, 20, 25, 30, 35, 40.\n"
+            "строка 3, Без арматуры: «B45» нет в списке «класс бетона»: 15, 20, 25, 30, 35, 40.\n");
+}
+
+// A fault an empty class cell causes is written as the window's error box writes it, the classes
+// not picked after the fault's own text, concrete first, on the one line of the row, and so in
+// the results table's error cell.
+TEST(SlantcalcBatch, AFaultOfAnEmptyClassNamesTheClass) {
+  const std::string csv =
+      "вкладка;режим;класс бетона;класс арматуры;s;Q;A;b;h0;F;um;угол\n"
+      "Продавливание;;15;;;;;;10;9429.09;100;\n"
+      "Хомуты;подбор;;;15;10000;;30;50;;;\n"
+      "Отгибы;подбор;;;;5000;;;;;;45\n"
+      "Хомуты;проверка;20;240;0;;0.57;30;50;;;\n";  // every class picked: the fault alone
+  const test_support::BatchOutput out = RunBatchTable(slantcalc::BatchProgram(), csv, kDot);
+  EXPECT_FALSE(out.succeeded);
+  EXPECT_EQ(out.faults,
+            "строка 2, Продавливание: Floating point division by zero. Не выбран класс "
+            "арматуры.\n"
+            "строка 3, Хомуты: Floating point division by zero. Не выбран класс бетона. Не "
+            "выбран класс арматуры.\n"
+            "строка 4, Отгибы: Floating point division by zero. Не выбран класс арматуры.\n"
+            "строка 5, Хомуты: Floating point division by zero.\n");
+  EXPECT_NE(out.table.find(";Floating point division by zero. Не выбран класс арматуры.\r\n"),
+            std::string::npos)
+      << out.table;
+}
+
 // The table for the spreadsheet: inputs as read and results as numbers with the regional decimal
 // separator and no grouping, the verdict and the warnings as text, and the failed row's error.
 TEST(SlantcalcBatch, ResultsTableHoldsNumbersInTheRegionalForm) {
