@@ -27,12 +27,13 @@ int main(int argc, char* argv[]) {
   rebarcalc::TForm1 Form1;
   common::RecoveryKeeper keeper(&Form1, QStringLiteral("rebarcalc"), commandLine.histories);
   // The inputs of the last close, beside the histories; a fresh start begins from the design's.
-  const auto mayWrite = [&keeper] { return keeper.MayWrite(); };
+  // They are no history's change: a fresh run that changed none leaves the kept ones as they were.
   const common::InputsKeeper inputs(&Form1, keeper.Folder(),
                                     commandLine.histories == common::RecoveryKeeper::Start::Restore,
-                                    mayWrite);
+                                    [&keeper] { return keeper.KeepsThisRun(); });
   if (!keeper.Folder().isEmpty())
-    Form1.SteelSchedule->KeepIn(keeper.Folder(), commandLine.histories, mayWrite);
+    Form1.SteelSchedule->KeepIn(keeper.Folder(), commandLine.histories,
+                                [&keeper] { return keeper.MayWrite(); });
   // The window opens in the middle of the screen.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame(QPoint(), Form1.size());

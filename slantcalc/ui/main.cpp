@@ -29,10 +29,10 @@ int main(int argc, char* argv[]) {
   slantcalc::TForm1 Form1;
   common::RecoveryKeeper keeper(&Form1, QStringLiteral("slantcalc"), commandLine.histories);
   // The inputs of the last close, beside the histories; a fresh start begins from the design's.
-  const auto mayWrite = [&keeper] { return keeper.MayWrite(); };
+  // They are no history's change: a fresh run that changed none leaves the kept ones as they were.
   const common::InputsKeeper inputs(&Form1, keeper.Folder(),
                                     commandLine.histories == common::RecoveryKeeper::Start::Restore,
-                                    mayWrite);
+                                    [&keeper] { return keeper.KeepsThisRun(); });
   common::ShowOnScreen(Form1);
   return common::Application::exec();
 }

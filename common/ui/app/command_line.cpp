@@ -29,9 +29,11 @@ const OptionEntry kOptions[] = {
     {Option::Fresh,
      {QStringLiteral("fresh")},
      u"Начать с пустыми историями вычислений. Истории, сохраненные при прошлой работе, не "
-     u"загружаются; при первом изменении любой истории все они целиком переносятся в папку "
-     u"before-fresh-<дата-время> рядом с ними, и с этого момента сохраняются истории новой "
-     u"работы."},
+     u"загружаются; при первом изменении любой истории все они и поля ввода целиком переносятся "
+     u"в папку before-fresh-<дата-время> рядом с ними (в Linux в ~/.local/share/<программа>/"
+     u"recovery, в Windows в %LOCALAPPDATA%\\<программа>\\recovery), сообщение называет эту "
+     u"папку, и «Открыть» начинает с нее; с этого момента сохраняются истории новой работы. "
+     u"Если ни одна история не изменилась, сохраненные файлы остаются как были."},
     // The command line is read before the toolkit starts, so that the options that only print
     // need no display: the toolkit's own options are known here too, to be left to it.
     {Option::Toolkit, {QStringLiteral("platform")}, nullptr, QStringLiteral("name")},

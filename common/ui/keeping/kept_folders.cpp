@@ -108,6 +108,12 @@ QString MessageOf(const LeftBehind& left) {
            left.written.toString(QStringLiteral("HH:mm")), Copies(left.copy));
 }
 
+void StartOpenDialogsIn(QWidget* window, const QString& folder) {
+  for (FileDialog* dialog : window->findChildren<FileDialog*>()) {
+    if (dialog->kind() == FileDialog::Kind::Open) dialog->StartIn(folder);
+  }
+}
+
 }  // namespace
 
 QString SetAsideBeforeFresh(const QString& folder) {
@@ -141,13 +147,23 @@ QString SetAsideBeforeFresh(const QString& folder) {
   return aside;
 }
 
+void TellOfSetAside(QWidget* window, const QString& aside) {
+  StartOpenDialogsIn(window, aside);
+  const QString message =
+      QStringLiteral(
+          "Программа запущена с параметром --fresh. Истории вычислений и поля ввода прошлой "
+          "работы перенесены в папку\n%1\nИх можно загрузить кнопкой «Открыть»: окно выбора "
+          "файла откроется в этой папке.")
+          .arg(QDir::toNativeSeparators(aside));
+  // Not in the middle of the change that set the run aside.
+  QTimer::singleShot(0, window, [message] { ShowMessage(message); });
+}
+
 void TellOfFoldersLeftBehind(QWidget* window, const QString& program, const QString& own,
                              const QStringList& keptNames) {
   const std::vector<LeftBehind> left = FoldersLeftBehind(program, own, keptNames);
   if (left.empty()) return;
-  for (FileDialog* dialog : window->findChildren<FileDialog*>()) {
-    if (dialog->kind() == FileDialog::Kind::Open) dialog->StartIn(left.front().folder);
-  }
+  StartOpenDialogsIn(window, left.front().folder);
   QStringList messages;
   for (const LeftBehind& folder : left) messages << MessageOf(folder);
   // Once the window is up, in front of it.

@@ -18,6 +18,10 @@ namespace common {
 // stays where it was.
 QString SetAsideBeforeFresh(const QString& folder);
 
+// After a fresh start has set the previous run aside into `aside`: one message, once the current
+// event is done, names the folder on a line of its own, and `window`'s open dialogs start there.
+void TellOfSetAside(QWidget* window, const QString& aside);
+
 // At start: for each kept folder of `program` but `own` ("recovery", "recovery-N") that no
 // running copy holds and that holds histories (a non-empty file of one of `keptNames`), one
 // message, once the window is up, says where they are and when they were last written, and

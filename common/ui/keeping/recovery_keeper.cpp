@@ -53,7 +53,7 @@ QString RecoveryFolder(const QString& program, int copy) {
 }
 
 RecoveryKeeper::RecoveryKeeper(QWidget* window, const QString& program, Start start)
-    : clock_(ClockForTests() ? ClockForTests() : &std::chrono::steady_clock::now) {
+    : clock_(ClockForTests() ? ClockForTests() : &std::chrono::steady_clock::now), window_(window) {
   if (!TakeFolder(program)) {
     ShowError(FileError(QStringLiteral("Запущено слишком много копий программы: истории этой "
                                        "копии не сохраняются на диске.")
@@ -269,7 +269,8 @@ void RecoveryKeeper::WriteIfDue(Kept& kept) {
 // over. Where that fails, nothing more is written this run: what stayed is not lost to it.
 bool RecoveryKeeper::SetAsidePreviousRun() {
   try {
-    SetAsideBeforeFresh(folder_);
+    const QString aside = SetAsideBeforeFresh(folder_);
+    if (!aside.isEmpty() && window_) TellOfSetAside(window_, aside);
     return true;
   } catch (const FileError& error) {
     Failed(error.what());

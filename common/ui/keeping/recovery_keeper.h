@@ -69,8 +69,10 @@ class RecoveryKeeper : public QObject {
  public:
   // Restore: every log takes its kept text. Fresh: the logs start as they are and the kept files
   // stay as they were until the first change of any log, which moves them all, and whatever else
-  // the folder keeps, into "before-fresh-<yyyyMMdd-HHmmss>" inside it (SetAsideBeforeFresh);
-  // from then on every log's file is written again.
+  // the folder keeps, into "before-fresh-<yyyyMMdd-HHmmss>" inside it (SetAsideBeforeFresh),
+  // says so in one message naming that folder and has the window's open dialogs start there
+  // (TellOfSetAside); from then on every log's file is written again. A run with no change of
+  // any log leaves them as they were.
   enum class Start { Restore, Fresh };
 
   // Keeps the logs of `window`. Create it once the window is built, before it is shown, and
@@ -91,6 +93,13 @@ class RecoveryKeeper : public QObject {
   // the whole previous run aside before anything of it is written over, and every history is
   // kept from the fresh start from then on. False where that failed: nothing is written this run.
   bool MayWrite();
+  // Whether this run's files are being kept: always after an ordinary start, after a fresh one
+  // once a history has changed. A writer of something that is no history's change (the inputs at
+  // the close) asks this instead of MayWrite, so that a fresh run closed with no change leaves
+  // the previous run's files as they were.
+  bool KeepsThisRun() const {
+    return writer_ != nullptr && !writeAllOnFirstChange_ && !keepingStopped_;
+  }
 
   // The time the writes are scheduled by.
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
@@ -129,6 +138,7 @@ class RecoveryKeeper : public QObject {
   void ShowFailure();
 
   Clock clock_;
+  QPointer<QWidget> window_;
   QString folder_;
   std::unique_ptr<QLockFile> lock_;
   std::vector<std::unique_ptr<Kept>> kept_;

@@ -13,6 +13,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QLockFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -667,6 +668,8 @@ TEST_F(RecoveryKeeperTest, AFreshStartSetsThePreviousRunAsideWholeAtTheFirstChan
   Prepare(QStringLiteral("Memo3.txt.unreadable-20261201-101010"), "three\r\n");
   Prepare(QStringLiteral("before-fresh-20261201-090000/Memo1.txt"), "older\r\n");
   Window window;
+  common::FileDialog open(&window.widget, common::FileDialog::Kind::Open, "OpenDialog1", {});
+  common::FileDialog save(&window.widget, common::FileDialog::Kind::Save, "SaveDialog1", {});
   std::optional<RecoveryKeeper> keeper(std::in_place, &window.widget, program_, Start::Fresh);
   EXPECT_EQ(window.Memo1->Text(), "\r\n");
   EXPECT_EQ(window.Memo2->Text(), "\r\n");
@@ -689,34 +692,65 @@ TEST_F(RecoveryKeeperTest, AFreshStartSetsThePreviousRunAsideWholeAtTheFirstChan
   EXPECT_EQ(ReadBytes(aside + "/Memo3.txt.unreadable-20261201-101010"), "three\r\n");
   EXPECT_EQ(ReadBytes(folder_ + "/before-fresh-20261201-090000/Memo1.txt"), "older\r\n")
       << "an earlier fresh start's folder stays as it is";
-  window.AppendResult(window.Memo1);  // no second move
+  // One message names the folder, on a line of its own, once the change is done; the open
+  // dialog starts there.
+  EXPECT_TRUE(errors_.isEmpty()) << "not in the middle of the change";
+  QTest::qWait(0);
+  EXPECT_EQ(errors_, QStringList{"Программа запущена с параметром --fresh. Истории вычислений и "
+                                 "поля ввода прошлой работы перенесены в папку\n" +
+                                 QDir::toNativeSeparators(aside) +
+                                 "\nИх можно загрузить кнопкой «Открыть»: окно выбора файла "
+                                 "откроется в этой папке."});
+  EXPECT_EQ(open.StartFolder(), aside);
+  EXPECT_EQ(save.StartFolder(), "");
+  errors_.clear();
+  window.AppendResult(window.Memo1);  // no second move, no second message
   keeper.reset();
   EXPECT_EQ(QDir(folder_).entryList({"before-fresh-*"}, QDir::Dirs), folders);
   EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), "\r\n" + kResultBytes + "\r\n\r\n");
   EXPECT_EQ(ReadBytes(Kept("Memo2.txt")), "\r\n" + kResultBytes + "\r\n\r\n");
   EXPECT_EQ(ReadBytes(Kept("Memo3.txt")), "\r\n");
+  QTest::qWait(0);
   EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
 }
 
-// A fresh start where no history changes: the inputs written at the close are the first write,
-// and the previous run, its inputs included, is set aside whole before it.
-TEST_F(RecoveryKeeperTest, AFreshStartSetsThePreviousRunAsideBeforeTheInputsAreWritten) {
+// A fresh start where no history changes leaves every kept file as it was, its inputs unwritten
+// at the close and at the end of the session, and the next ordinary start has the kept
+// histories; once a history changes, the inputs written at the close are this run's, the
+// previous ones set aside with the histories.
+TEST_F(RecoveryKeeperTest, AFreshRunKeepsItsInputsOnlyOnceAHistoryChanged) {
   Prepare(QStringLiteral("Memo1.txt"), "one\r\n");
   Prepare(QStringLiteral("inputs.txt"), "Edit1=12\n");
-  {
+  const auto freshRun = [&](bool change) {
     Window window;
+    auto* field = new QLineEdit(QStringLiteral("7"), &window.widget);
+    field->setObjectName(QStringLiteral("Edit1"));
     RecoveryKeeper keeper(&window.widget, program_, Start::Fresh);
     const common::InputsKeeper inputs(&window.widget, keeper.Folder(), false,
-                                      [&keeper] { return keeper.MayWrite(); });
+                                      [&keeper] { return keeper.KeepsThisRun(); });
+    QTest::qWait(1200);  // longer than a write's delay
+    inputs.WriteNow();   // as at the end of the desktop session
+    if (change) window.AppendResult(window.Memo2);
+  };
+  freshRun(false);
+  EXPECT_EQ(KeptFiles(), (QStringList{"inputs.txt", "Memo1.txt"}));
+  EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), "one\r\n");
+  EXPECT_EQ(ReadBytes(Kept("inputs.txt")), "Edit1=12\n");
+  {
+    Window window;
+    const RecoveryKeeper keeper(&window.widget, program_, Start::Restore);
+    EXPECT_EQ(window.Memo1->Text(), "one\r\n");
   }
+  EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+
+  freshRun(true);
   const QStringList folders = QDir(folder_).entryList({"before-fresh-*"}, QDir::Dirs);
   ASSERT_EQ(folders.size(), 1) << folders.join(u' ').toStdString();
   const QString aside = folder_ + u'/' + folders[0];
   EXPECT_EQ(ReadBytes(aside + "/Memo1.txt"), "one\r\n");
   EXPECT_EQ(ReadBytes(aside + "/inputs.txt"), "Edit1=12\n");
   EXPECT_EQ(ReadBytes(Kept("Memo1.txt")), "\r\n") << "kept from the fresh start";
-  EXPECT_TRUE(QFileInfo::exists(Kept("inputs.txt")));
-  EXPECT_TRUE(errors_.isEmpty()) << errors_.join(u'\n').toStdString();
+  EXPECT_EQ(ReadBytes(Kept("inputs.txt")), "Edit1=7\n");
 }
 
 // The histories a copy no longer running left in its folder are told of at start, once for each

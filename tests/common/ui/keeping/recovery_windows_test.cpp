@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "common/ui/app/error_box.h"
 #include "common/ui/history/history_log.h"
@@ -214,20 +215,37 @@ TEST(RecoveryWindows, VersionAndUnknownOptionsEndTheProgramBeforeAnyWindow) {
 }
 
 // The toolkit's own option still reaches it: with no display, "-platform offscreen" is what
-// starts the window.
-TEST(RecoveryWindows, TheToolkitsPlatformOptionReachesIt) {
+// starts the window. A fresh run ended with no history changed leaves the kept files as they were,
+// the inputs too.
+TEST(RecoveryWindows, AFreshRunWithNoChangeLeavesTheKeptFiles) {
   QTemporaryDir dataHome;
   QTemporaryDir runtime;
+  const QString folder = dataHome.filePath(QStringLiteral("slantcalc/recovery"));
+  ASSERT_TRUE(QDir().mkpath(folder));
+  const std::pair<const char*, QByteArray> kept[] = {{"Memo1.txt", "kept\r\n"},
+                                                     {"inputs.txt", "Edit1=12\n"}};
+  for (const auto& [name, bytes] : kept) {
+    QFile file(folder + u'/' + QString::fromLatin1(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
   QProcess program;
   program.setProcessEnvironment(WithoutDisplay(dataHome.path(), runtime.path()));
   program.start(QStringLiteral(SLANTCALC_EXECUTABLE), {"-platform", "offscreen", "--fresh"});
   ASSERT_TRUE(program.waitForStarted());
-  const QString folder = dataHome.filePath(QStringLiteral("slantcalc/recovery"));
-  EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(folder); }, 30000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(folder + "/lock"); }, 30000))
       << program.readAllStandardError().toStdString();
+  QTest::qWait(1500);  // longer than a write's delay
   program.terminate();
   ASSERT_TRUE(program.waitForFinished(30000));
   EXPECT_EQ(program.exitCode(), 128 + 15) << "a window that ran, ended by SIGTERM";
+  EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            (QStringList{"inputs.txt", "Memo1.txt"}));
+  for (const auto& [name, bytes] : kept) {
+    QFile file(folder + u'/' + QString::fromLatin1(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), bytes) << name;
+  }
 }
 #endif
 
