@@ -34,6 +34,9 @@ const QString kDash = QStringLiteral(" \u2014 ");
 const QString kTitle = QStringLiteral("Ведомость расхода стали");
 const QString kBarsByElementTitle = QStringLiteral("Спецификация");
 constexpr QSize kStartSize{820, 560};
+// Beside the main window, a little apart from it, narrowed or shortened down to this to fit.
+constexpr QSize kLeastSize{360, 240};
+constexpr int kGap = 8;
 
 QString Q(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -268,7 +271,7 @@ bool SteelScheduleWindow::eventFilter(QObject* watched, QEvent* event) {
 void SteelScheduleWindow::Bring(bool activate) {
   if (!placed_) {
     placed_ = true;
-    move(mainWindow_->frameGeometry().topRight() + QPoint(8, 0));
+    common::PlaceBesideMainWindow(*this, *mainWindow_, kLeastSize, kGap);
   }
   if (!isVisible()) {
     setAttribute(Qt::WA_ShowWithoutActivating, !activate);

@@ -204,6 +204,72 @@ TEST_F(WindowPlacementTest, TheSheetOpensBesideTheMainWindowAndClosesByEsc) {
   }
 }
 
+// Under a window manager's frame of 30 pixels on top and 5 on the other sides, on a screen of
+// 1600 x 1000 and of 1024 x 768: the sheet beside slantcalc at its designed place and the steel
+// schedule beside rebarcalc in the middle of the screen keep the order right, left, below, over,
+// frame and all on the screen; the reference window keeps its designed place where its frame fits.
+TEST_F(WindowPlacementTest, EveryWindowLiesOnTheScreenFrameIncluded) {
+  const QMargins frame(5, 30, 5, 5);
+  const QRect large(0, 0, 1600, 1000);
+  const QRect small(0, 0, 1024, 768);
+  // The main windows' frames: slantcalc's 473 x 401 at (412, 301), rebarcalc's 577 x 425 in the
+  // middle of each screen.
+  const QRect slant(412, 301, 483, 436);
+  const QRect rebarOnLarge(511, 287, 587, 460);
+  const QRect rebarOnSmall(223, 171, 587, 460);
+  const QSize sheet(600, 720);
+  const QSize steel(820, 560);
+  const QSize least(360, 240);
+  const struct {
+    const char* name;
+    QRect main;
+    QSize wanted;
+    int gap;
+    QRect area;
+    QPoint position;
+    QSize size;
+  } cases[] = {
+      // Right of the window, moved up until the buttons at its foot are on the screen.
+      {"sheet, large", slant, sheet, 0, large, {895, 245}, {600, 720}},
+      // No room right: left of it, narrowed to the room there.
+      {"sheet, small", slant, sheet, 0, small, {0, 13}, {402, 720}},
+      {"steel schedule, large", rebarOnLarge, steel, 8, large, {1106, 287}, {484, 560}},
+      // No room beside or below: over the window, on the screen.
+      {"steel schedule, small", rebarOnSmall, steel, 8, small, {194, 171}, {820, 560}},
+      {"sheet beside rebarcalc, small", rebarOnSmall, sheet, 0, small, {414, 13}, {600, 720}},
+      // Below a window as wide as the screen, shortened to the room there.
+      {"below", QRect(100, 0, 1400, 500), sheet, 0, large, {100, 500}, {600, 465}},
+  };
+  for (const auto& c : cases) {
+    const common::Placement placed =
+        common::PlaceBeside(c.main, c.wanted, least, frame, c.area, c.gap);
+    EXPECT_EQ(placed.position, c.position) << c.name;
+    EXPECT_EQ(placed.size, c.size) << c.name;
+    const QRect framed(placed.position, placed.size.grownBy(frame));
+    EXPECT_TRUE(c.area.contains(framed)) << c.name;
+  }
+  // The reference window, 800 x 646 at (275, 170).
+  const QSize reference = QSize(800, 646).grownBy(frame);
+  EXPECT_EQ(common::FitInArea({275, 170}, reference, large), QPoint(275, 170));
+  EXPECT_EQ(common::FitInArea({275, 170}, reference, small), QPoint(214, 87));
+}
+
+// Before a window is framed, the frame of its main window stands for its own.
+TEST_F(WindowPlacementTest, AWindowNotYetFramedTakesItsMainWindowsFrame) {
+  QWidget main;
+  main.resize(300, 200);
+  main.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+  const QRect outer = main.frameGeometry();
+  const QRect inner = main.geometry();
+  const QMargins mainFrame(inner.left() - outer.left(), inner.top() - outer.top(),
+                           outer.right() - inner.right(), outer.bottom() - inner.bottom());
+  ASSERT_FALSE(mainFrame.isNull()) << "the offscreen platform frames its windows";
+  QWidget beside(&main, Qt::Window);
+  beside.resize(100, 100);
+  EXPECT_EQ(common::FrameMargins(beside), mainFrame);
+}
+
 // The error box is placed by the toolkit over the active window, and kept on its screen.
 TEST_F(WindowPlacementTest, TheErrorBoxLiesOnTheScreen) {
   slantcalc::TForm1 slant;
