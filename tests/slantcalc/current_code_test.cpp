@@ -222,6 +222,12 @@ TEST(LocalBearingByCode, ResistanceWithTheSquareRootSpread) {
        {"Прочность сечения достаточна", "6,825.82>5000",
         "Внимание: расчетная площадь A2 меньше площади смятия A1",
         "Внимание: по СП 63.13330.2018 не проверено: A2 меньше A1", ""}},
+      {"A2 < A1, comma",
+       {"15", "100", "50", "5000", LoadKind::Uniform},
+       kComma,
+       {"Прочность сечения достаточна", "6\u00A0825,82>5000",
+        "Внимание: расчетная площадь A2 меньше площади смятия A1",
+        "Внимание: по СП 63.13330.2018 не проверено: A2 меньше A1", ""}},
       // A2 = 16 A1: the method caps its 2.52 at 2.5, and its capped 37,000.00 is what it lets the
       // engineer use; the code's 36,952.09 is below it.
       {"the method caps: the code against the capped figure",
@@ -230,6 +236,12 @@ TEST(LocalBearingByCode, ResistanceWithTheSquareRootSpread) {
        {"Прочность сечения достаточна", "37,293.66>30000",
         "Внимание: (A2/A1)^(1/3) = 2.52 больше предела норм 2.5; при 2.5: 37,000.00>30000",
         "Внимание: по СП 63.13330.2018 сечение воспринимает 36,952.09 кг", ""}},
+      {"the method caps, comma",
+       {"25", "100", "1600", "30000", LoadKind::Uniform},
+       kComma,
+       {"Прочность сечения достаточна", "37\u00A0293,66>30000",
+        "Внимание: (A2/A1)^(1/3) = 2,52 больше предела норм 2,5; при 2,5: 37\u00A0000,00>30000",
+        "Внимание: по СП 63.13330.2018 сечение воспринимает 36\u00A0952,09 кг", ""}},
       // 16,246.18 lies between the capped 16,125.00 and the uncapped 16,252.98: no line.
       {"the method caps below the code",
        {"15", "100", "1600", "8000", LoadKind::NonUniform},

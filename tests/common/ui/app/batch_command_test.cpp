@@ -126,8 +126,10 @@ TEST_F(BatchCommandTest, CurrentCodeLinesFollowTheKeptSwitchUnlessSet) {
   const QByteArray method =
       "Класс бетона В20 Класс арматуры А240C1, площадь 0.57 см2, шаг 15см, сечение 30x50\n"
       "Поперечная сила   19,316.9 кг\n";
-  const QByteArray withCode =
-      method + "Внимание: по СП 63.13330.2018 наклонное сечение воспринимает 11,819.6 кг\n\n";
+  const QByteArray withCode = method +
+                              "Внимание: по СП 63.13330.2018 наклонное сечение воспринимает "
+                              "11,819.6 кг (наименьшее по C, C "
+                              ">= 2.87·h0; qsw < 0.25·Rbt·b, п. 8.1.33)\n\n";
   const QByteArray withoutCode = method + "\n";
   const auto expectRuns = [&](const char* kept,
                               std::initializer_list<std::pair<QStringList, QByteArray>> runs) {
