@@ -41,13 +41,14 @@ std::vector<std::string> LocalBearingByCode(std::string_view concreteClass,
       section.NotMade("класс бетона не выбран");
       return std::nullopt;
     }
-    if (!Positive(a1) || !Positive(a2)) {
-      section.NotMade("площади A1 и A2 должны быть больше нуля");
-      return std::nullopt;
-    }
+    // The method warns of A2 < A1 (an A2 of 0 included) and goes on; the code has no such case.
     if (a2.value() < a1.value()) {
       section.NotMade("расчетная площадь A2 меньше площади смятия A1");
       return CodeNotChecked("A2 меньше A1");
+    }
+    if (!Positive(a1) || !Positive(a2)) {
+      section.NotMade("площади A1 и A2 должны быть больше нуля");
+      return std::nullopt;
     }
     section.Add({"psi = ", SheetText::Printed(psi, 2), " (8.80, по виду нагрузки на вкладке)"});
     section.Add({"A2 принята равной Ab,max (рис. 8.9), A1 = Ab,loc"});
