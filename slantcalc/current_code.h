@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The check of a result by the current code, SP 63.13330.2018, made beside the method's. The
-// method's lines stay as they are; where the code is the less favourable the entry gains one
-// warning line (when the engineer wants it), and the sheet always gains the code's section.
+// method's lines stay as they are; where the code is the less favourable, or where it cannot be
+// checked at all, the entry gains one warning line (when the engineer wants it) that says which of
+// the code's conditions set its figure; the sheet always gains the code's section, with what the
+// check leaves out.
 #pragma once
 
 #include <cmath>

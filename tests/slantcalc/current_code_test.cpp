@@ -56,7 +56,7 @@ struct ShearInputs {
   ElementKind kind;
 };
 
-TEST(ConcreteShearByCode, UpperLimitTheValueAtTwoH0AndTheLeastFromThreeH0) {
+TEST(ConcreteShearByCode, UpperLimitAndTheValueAtTwoH0) {
   const test_support::LinesCase<ShearInputs> cases[] = {
       {"B30 slab: all below the method's",
        {"30", "30", "50", ElementKind::SolidSlab},
@@ -83,13 +83,13 @@ TEST(ConcreteShearByCode, UpperLimitTheValueAtTwoH0AndTheLeastFromThreeH0) {
         "Внимание: по СП 63.13330.2018 Qb не более 18,348.6 кг; при C = 2h0 5,504.6 кг; при C >= "
         "3h0 3,669.7 кг",
         ""}},
-      {"B20 beam, comma",
+      {"B20 beam: more at the face and at 2 h0, less from 3 h0",
        {"20", "30", "50", ElementKind::BeamOrRib},
-       kComma,
-       {"максимальная поперечная сила у грани опоры 27\u00A0522,9кг",
-        "максимальная поперечная сила в конце сечения (2h0) 8\u00A0256,9кг",
-        "Внимание: по СП 63.13330.2018 Qb не более 34\u00A0403,7 кг; при C = 2h0 10\u00A0321,1 "
-        "кг; при C >= 3h0 6\u00A0880,7 кг",
+       kDot,
+       {"максимальная поперечная сила у грани опоры 27,522.9кг",
+        "максимальная поперечная сила в конце сечения (2h0) 8,256.9кг",
+        "Внимание: по СП 63.13330.2018 Qb не более 34,403.7 кг; при C = 2h0 10,321.1 кг; при C >= "
+        "3h0 6,880.7 кг",
         ""}},
       // 34,403.7 against 34,403.6 and the same 10,321.1 (B20's Rbt is 0.90 MPa in both tables):
       // the least value alone brings the line.
