@@ -21,6 +21,10 @@ std::string CodeWarning(std::string_view text) {
   return std::string(common::kWarning).append("по ").append(kCurrentCode).append(" ").append(text);
 }
 
+std::string CodeNotChecked(std::string_view reason) {
+  return CodeWarning(std::string("не проверено: ").append(reason));
+}
+
 bool CodeLessFavourable(double code, double method, int decimals, bool lessIsWorse) {
   const long double scale = Scale(decimals);
   const long double codeDigits = std::round(code * scale);
@@ -86,6 +90,14 @@ void CodeSection::NotMade(std::string_view reason) {
   Add({"Проверка не проводится: ", reason});
 }
 
+void CodeSection::AddConcreteNotChecked() {
+  Add({kNotChecked,
+       "бетон, кроме тяжелого: прочности бетона приняты по табл. 6.8 для тяжелого бетона"});
+  Add({kNotChecked,
+       "коэффициенты условий работы gamma_b3 (бетонирование в вертикальном положении) и "
+       "gamma_b5 (попеременное замораживание и оттаивание), 6.1.12"});
+}
+
 void CodeSection::Compare(common::SheetLine method, common::SheetLine code) {
   if (!trace_) return;
   trace_->AddSectionLine({"По методике программы: ", trace_->Join(method), "; по ", kCurrentCode,
@@ -95,6 +107,19 @@ void CodeSection::Compare(common::SheetLine method, common::SheetLine code) {
 std::string CodeSection::Ratio(double code, double method) const {
   if (!trace_ || !(method > 0) || !std::isfinite(code / method)) return "";
   return trace_->Join({" (", common::SheetText::Printed(code / method, 2), " от методики)"});
+}
+
+void AddShearNotChecked(CodeSection& section) {
+  using common::SheetText;
+  section.Add({kNotChecked,
+               "продольная сила: принято phi_n = 1, что верно для изгибаемых элементов без "
+               "предварительного напряжения; при осевом растяжении phi_n < 1 и проверка не в "
+               "запас (п. 8.1.34)"});
+  section.Add({kNotChecked,
+               "нагрузка в пределах наклонного сечения (q1, сосредоточенные силы на расстоянии "
+               "a < 3·h0 от опоры, п. 8.1.33) и упрощенный расчет по (8.60)-(8.62)"});
+  section.Add({kNotChecked, "наклонное сечение на действие момента (п. 8.1.35)"});
+  section.AddConcreteNotChecked();
 }
 
 void AddNoCodeCalculation(common::CalculationTrace& trace, const char* calculation) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The check of a result by the current code, SP 63.13330.2018, made beside the method's. The
-// method's lines stay as they are; where the code is the less favourable the entry gains one
-// warning line (when the engineer wants it), and the sheet always gains the code's section.
+// method's lines stay as they are; where the code is the less favourable, or where it cannot be
+// checked at all, the entry gains one warning line (when the engineer wants it) that says which of
+// the code's conditions set its figure; the sheet always gains the code's section, with what the
+// check leaves out.
 #pragma once
 
 #include <cmath>
@@ -26,6 +28,10 @@ enum class CodeLine { Off, On };
 
 // «Внимание: по СП 63.13330.2018 » followed by `text`.
 std::string CodeWarning(std::string_view text);
+
+// The entry's line where the check cannot be made on inputs the method takes: «Внимание: по СП
+// 63.13330.2018 не проверено: `reason`», so that it is never read as agreement.
+std::string CodeNotChecked(std::string_view reason);
 
 // Whether the code's figure, printed with `decimals`, tells the engineer less than the method's:
 // below it where `lessIsWorse`, above it otherwise. Figures that print the same tell the same.
@@ -63,6 +69,9 @@ class CodeSection {
                                          const std::optional<CodeStrength>& strength,
                                          const char* missing);
   void NotMade(std::string_view reason);
+  // What the check leaves out, each a line «Не проверяется: …» with its clause: for every tab,
+  // the concrete's kind and the factors of 6.1.12 it does not take.
+  void AddConcreteNotChecked();
   // «По методике программы: …; по СП 63.13330.2018: …».
   void Compare(common::SheetLine method, common::SheetLine code);
   // The ratio of the code's figure to the method's, «(0,61 от методики)», or nothing.
@@ -96,8 +105,15 @@ std::vector<std::string> CodeCheck(CodeLine codeLine, common::CalculationTrace* 
 // The sheet's section of a calculation the code does not contain.
 void AddNoCodeCalculation(common::CalculationTrace& trace, const char* calculation);
 
-// What an A300 check says: the code has no such class.
+// What an A300 check says: the code has no such class (the sheet's line, and the entry's).
 inline constexpr char kRebarNotInCode[] =
     "арматура класса А300: в СП 63.13330.2018 такого класса нет (табл. 6.15)";
+inline constexpr char kA300NotInCode[] = "класса А300 в СП 63.13330.2018 нет";
+
+// The sheet's opening of a line on what the check leaves out.
+inline constexpr char kNotChecked[] = "Не проверяется: ";
+
+// What the checks of inclined sections (with stirrups and without) leave out of 8.1.31-8.1.35.
+void AddShearNotChecked(CodeSection& section);
 
 }  // namespace slantcalc

@@ -47,10 +47,15 @@ std::vector<std::string> ConcreteShearByCode(std::string_view concreteClass, std
     const double atTwoH0 =
         StoredStep(trace, "Qb,2h0 = 1.5·Rbt,СП·b·h0^2/(2·h0)", "кг (8.57)", 1,
                    [&] { return Ext(kPhiB2) * *rbt * b * depth * depth / (Ext(2) * depth); });
-    common::Step(trace, "Qb,min = 0.5·Rbt,СП·b·h0", "кг (8.57)",
-                 [&] { return Ext(kLowerFactor) * *rbt * b * depth; });
+    const double least =
+        common::Store(common::Step(trace, "Qb,min = 0.5·Rbt,СП·b·h0", "кг (8.57)",
+                                   [&] { return Ext(kLowerFactor) * *rbt * b * depth; }));
     section.Add({"Qb,2h0 при C = 2·h0; Qb,min при C >= 3·h0"});
     section.Add({"По СП 63.13330.2018 эти значения одни и те же для сплошных плит и для балок"});
+    section.Add(
+        {"Сравнивается поперечная сила в конце наклонного сечения при наиболее опасной проекции "
+         "C (п. 8.1.33): сила методики у грани опоры — с Qb,max, в конце сечения (2h0) — с "
+         "Qb,2h0 и с Qb,min"});
     if (kind == ElementKind::BeamOrRib) {
       section.Add(
           {"Для балок и ребер (10.3.13): в балках высотой 150 мм и более хомуты "
@@ -58,20 +63,23 @@ std::vector<std::string> ConcreteShearByCode(std::string_view concreteClass, std
            "более ",
            SheetText::Printed(0.75, 2), "·h0 и не более 500 мм"});
     }
-    const SheetText upperText = SheetText::Printed(upper, 1);
-    const SheetText atTwoH0Text = SheetText::Printed(atTwoH0, 1);
     section.Compare(
         {"у грани опоры ", SheetText::Printed(methodAtSupportFace, 1),
          " кг, в конце сечения (2h0) ", SheetText::Printed(methodAtEndOfSection, 1), " кг"},
-        {"Qb не более ", upperText, " кг", section.Ratio(upper, methodAtSupportFace),
-         ", при C = 2h0 ", atTwoH0Text, " кг", section.Ratio(atTwoH0, methodAtEndOfSection)});
+        {"Qb не более ", SheetText::Printed(upper, 1), " кг",
+         section.Ratio(upper, methodAtSupportFace), ", при C = 2h0 ",
+         SheetText::Printed(atTwoH0, 1), " кг", section.Ratio(atTwoH0, methodAtEndOfSection),
+         ", при C >= 3h0 ", SheetText::Printed(least, 1), " кг",
+         section.Ratio(least, methodAtEndOfSection)});
+    AddShearNotChecked(section);
     if (!CodeLessFavourable(upper, methodAtSupportFace, 1, true) &&
-        !CodeLessFavourable(atTwoH0, methodAtEndOfSection, 1, true)) {
+        !CodeLessFavourable(atTwoH0, methodAtEndOfSection, 1, true) &&
+        !CodeLessFavourable(least, methodAtEndOfSection, 1, true)) {
       return std::nullopt;
     }
-    return CodeWarning("Qb не более " + common::FormatNumber(upper, 3, 1, separators) +
-                       " кг, при C = 2h0 " + common::FormatNumber(atTwoH0, 3, 1, separators) +
-                       " кг");
+    const auto kg = [&](double value) { return common::FormatNumber(value, 3, 1, separators); };
+    return CodeWarning("Qb не более " + kg(upper) + " кг; при C = 2h0 " + kg(atTwoH0) +
+                       " кг; при C >= 3h0 " + kg(least) + " кг");
   });
 }
 

@@ -15,8 +15,9 @@
 
 namespace slantcalc {
 
-// The entry's line where either of the code's values is below the method's (at the support face
-// and at the end of a section of 2 h0), and with a trace the sheet's section.
+// The entry's line where any of the code's values is below the method's matching one: Qb,max
+// against the force at the support face; Qb at C = 2 h0 and the least Qb, from C = 3 h0 on,
+// against the force at the end of a section of 2 h0. With a trace, the sheet's section.
 std::vector<std::string> ConcreteShearByCode(std::string_view concreteClass, std::string_view width,
                                              std::string_view h0, ElementKind kind,
                                              double methodAtSupportFace,

@@ -3,6 +3,7 @@
 // kgf and cm.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,12 +16,14 @@
 
 namespace slantcalc {
 
-// The entry's line where the code's resistance is below the method's `methodResistance`, and with
-// a trace the sheet's section.
+// The entry's line where the code's resistance is below the method's: `methodCapped` where the
+// method caps its factor, else `methodResistance`; or where A2 < A1, that no check is made. With
+// a trace, the sheet's section.
 std::vector<std::string> LocalBearingByCode(std::string_view concreteClass,
                                             std::string_view loadedArea,
                                             std::string_view designArea, std::string_view force,
                                             LoadKind kind, double methodResistance,
+                                            std::optional<double> methodCapped,
                                             const common::Separators& separators, CodeLine codeLine,
                                             common::CalculationTrace* trace);
 

@@ -50,6 +50,9 @@ LeastShearSum LeastSum(Ext rbt, Ext b, Ext h0, Ext qsw, Ext qbMin, CodeSection& 
                [&] { return Ext(kPhiB2) * h0 * h0 * Min(rbt * b, Ext(kAllowanceFactor) * qsw); });
   sum.qswFactor = Step(trace, "B = 0.75·qsw,СП", "кг/см (8.58)", [&] { return Ext(kPhiSw) * qsw; });
   section.Add({"Qsw = B·min(C; 2·h0) (8.58)"});
+  section.Add(
+      {"C < h0 не рассматривается: в (8.58) C принимается не менее h0, а Qb = K/C с уменьшением "
+       "C не убывает, так что сумма не меньше, чем при C = h0"});
   // Up to 2 h0 the sum is K/C + B C while K/C is above Qb,min, least at sqrt(K/B), and grows
   // beyond K/Qb,min; from 2 h0 on, Qsw is constant and Qb falls to Qb,min.
   sum.cm = Step(trace, "Cm = min(max(sqrt(K/B); h0); 2·h0; max(K/Qb,min; h0))", "см", [&] {
@@ -81,6 +84,11 @@ LeastShearSum LeastSum(Ext rbt, Ext b, Ext h0, Ext qsw, Ext qbMin, CodeSection& 
 // finds.
 struct StirrupsCodeCheck {
   bool stepTooLarge = false;  // s > 0.5 h0 or s > 30 cm (10.3.13): the stirrups do not count
+  bool weak = false;          // qsw < 0.25 Rbt b: counted by the allowance
+  // What sets the capacity where the stirrups count: the least sum over C, the step's limit
+  // Rbt b h0^2 / s, or the strip.
+  enum class Governs { LeastSum, Step, Strip } governs = Governs::LeastSum;
+  LeastShearSum sum;
   double capacity = 0;
 };
 
@@ -103,16 +111,23 @@ StirrupsCodeCheck CheckAtIntensity(Ext rbt, Ext s, Ext qsw, Ext b, Ext h0, Ext q
   section.Add({"s <= ", kSheet05, "·h0 и s <= 30 см: хомуты учитываются (10.3.13)"});
   const Ext weak =
       Step(trace, "0.25·Rbt,СП·b", "кг/см", [&] { return Ext(kWeakStirrups) * rbt * b; });
-  if (qsw.value() < weak.value()) {
+  check.weak = qsw.value() < weak.value();
+  if (check.weak) {
     section.Add({"qsw,СП < ", kSheet025, "·Rbt,СП·b: хомуты учитываются с Qb = 4·", kSheet15,
                  "·h0^2·qsw,СП/C (п. 8.1.33)"});
+    section.Add({"Прочтение п. 8.1.33: пределы (8.57) для Qb = 4·", kSheet15,
+                 "·h0^2·qsw,СП/C взяты с полным Rbt,СП, Qb,min = ",
+                 SheetText::Printed(static_cast<double>(kQbMinFactor), 1),
+                 "·Rbt,СП·b·h0, как в тексте пункта; если и в пределах заменить Rbt·b на 4·qsw, "
+                 "Qb,min и результат меньше"});
   } else {
     section.Add({"qsw,СП >= ", kSheet025, "·Rbt,СП·b: Qb = ", kSheet15, "·Rbt,СП·b·h0^2/C (8.57)"});
   }
   Step(trace, "Qb,max = 2.5·Rbt,СП·b·h0", "кг (8.57)",
        [&] { return Ext(kQbMaxFactor) * rbt * b * h0; });
   section.Add({"Qb = K/C в пределах Qb,min ... Qb,max (8.57); при C >= h0 Qb,max не достигается"});
-  const LeastShearSum sum = LeastSum(rbt, b, h0, qsw, qbMin, section);
+  check.sum = LeastSum(rbt, b, h0, qsw, qbMin, section);
+  const LeastShearSum& sum = check.sum;
   // sw,max = Rbt b h0^2 / Q: the step counts only for a force up to Rbt b h0^2 / s.
   const Ext stepForce =
       Step(trace, "Rbt,СП·b·h0^2/s", "кг (п. 8.1.33)", [&] { return rbt * b * h0 * h0 / s; });
@@ -120,6 +135,12 @@ StirrupsCodeCheck CheckAtIntensity(Ext rbt, Ext s, Ext qsw, Ext b, Ext h0, Ext q
   check.capacity = common::StoredStep(
       trace, "Q,СП = min(max(min(Qbsw; Rbt,СП·b·h0^2/s); Qb,min); 0.3·Rb,СП·b·h0)", "кг", 1,
       [&] { return Min(Max(Min(sum.value, stepForce), qbMin), strip); });
+  const Ext counted = Max(Min(sum.value, stepForce), qbMin);
+  if (strip.value() < counted.value()) {
+    check.governs = StirrupsCodeCheck::Governs::Strip;
+  } else if (stepForce.value() < sum.value.value()) {
+    check.governs = StirrupsCodeCheck::Governs::Step;
+  }
   return check;
 }
 
@@ -145,13 +166,53 @@ struct Strengths {
   Ext rbt;
   Ext rb;
   std::optional<Ext> rsw;
+  bool a300 = false;  // Rsw missing because the code has no such class
 };
+
+// Where Rsw is missing: the entry says that the code has no A300; a class not picked the method's
+// own warning tells.
+std::optional<std::string> WithoutRsw(CodeSection& section, const Strengths& strengths,
+                                      std::string_view rebarMissing) {
+  section.NotMade(rebarMissing);
+  if (!strengths.a300) return std::nullopt;
+  return CodeNotChecked(kA300NotInCode);
+}
 
 void AddAssumptions(CodeSection& section) {
   section.Add(
       {"Принято: phi_n = 1 (8.1.34); наименьшая по C сумма Qb + Qsw есть несущая "
        "способность при поперечной силе, постоянной по длине сечения, для распределенной "
        "нагрузки это в запас"});
+}
+
+// The allowance for weak stirrups, as the entry's line names it.
+std::string Allowance(const common::Separators& separators) {
+  return "qsw < " + common::FormatNumber(static_cast<double>(kWeakStirrups), 3, 2, separators) +
+         "·Rbt·b, п. 8.1.33";
+}
+
+// What set the capacity of a check, as the entry's line ends: the stirrups not counted, the strip,
+// the step's limit, or the least sum over C (where it lies, and the allowance if it was used).
+std::string WhatGoverns(const StirrupsCodeCheck& check, Ext qsw, Ext h0,
+                        const common::Separators& separators) {
+  using Governs = StirrupsCodeCheck::Governs;
+  if (check.stepTooLarge) return ", хомуты не учитываются (10.3.13)";
+  if (!(qsw.value() > 0)) return "";
+  if (check.governs == Governs::Strip) {
+    return ", ограничено бетонной полосой: Q <= " +
+           common::FormatNumber(static_cast<double>(kStripFactor), 3, 1, separators) +
+           "·Rb,СП·b·h0 (8.55)";
+  }
+  if (check.governs == Governs::Step) {
+    return ", ограничено шагом: хомуты учитываются при Q <= Rbt·b·h0^2/s (п. 8.1.33)";
+  }
+  const LeastShearSum& sum = check.sum;
+  const Ext c = sum.leastBeyond ? sum.beyondFrom : sum.cm;
+  std::string text = std::string(" (наименьшее по C, C ") + (sum.leastBeyond ? ">= " : "= ") +
+                     common::FormatNumber(static_cast<double>((c / h0).value()), 3, 2, separators) +
+                     "·h0";
+  if (check.weak) text += "; " + Allowance(separators);
+  return text + ")";
 }
 
 std::optional<std::string> CheckMode(CodeSection& section, const Strengths& strengths, Ext s,
@@ -169,10 +230,9 @@ std::optional<std::string> CheckMode(CodeSection& section, const Strengths& stre
                   {"Q = ", SheetText::Printed(check.capacity, 1), " кг",
                    section.Ratio(check.capacity, method)});
   if (!CodeLessFavourable(check.capacity, method, 1, true)) return std::nullopt;
-  std::string line = CodeWarning("наклонное сечение воспринимает " +
-                                 common::FormatNumber(check.capacity, 3, 1, separators) + " кг");
-  if (check.stepTooLarge) line += ", хомуты не учитываются (10.3.13)";
-  return line;
+  return CodeWarning("наклонное сечение воспринимает " +
+                     common::FormatNumber(check.capacity, 3, 1, separators) + " кг" +
+                     WhatGoverns(check, qsw, h0, separators));
 }
 
 // The intensity at which the least sum carries `force`. The least sum grows with qsw, from
@@ -215,20 +275,18 @@ std::optional<std::string> SelectArea(CodeSection& section, const Strengths& str
   const Ext qsw = IntensityFor(force, strengths.rbt, b, h0, qbMin);
   section.Add({"Подбор: наименьшая по C сумма Qb + Qsw равна |Q| при qsw = ",
                SheetText::Printed(static_cast<double>(qsw.value()), 2), " кг/см"});
-  if (!strengths.rsw) {
-    section.NotMade(rebarMissing);
-    return std::nullopt;
-  }
+  if (!strengths.rsw) return WithoutRsw(section, strengths, rebarMissing);
   const double area = LeastArea(force, qsw, strengths, s, b, h0);
   const SheetText areaText = SheetText::Printed(area, kAreaDecimals);
   if (trace) trace->Define("Asw,СП", area);
-  section.Add({"Asw,СП = ", areaText, " см2: наименьшая площадь с шагом ",
+  section.Add({"Asw,СП = ", areaText, " см2: наименьшая площадь с округлением вверх до ",
                SheetText::Printed(static_cast<double>(kAreaUnit), kAreaDecimals),
-               " см2, при которой Q,СП >= |Q|"});
+               " см2, при которой Q,СП >= |Q|; все ветви хомутов на шаге s"});
   section.Add({"Проверка при Asw,СП = ", areaText, " см2:"});
   const Ext qswAtArea = Step(trace, "qsw,СП = Rsw,СП·Asw,СП/s", "кг/см (8.59)",
                              [&] { return *strengths.rsw * area / s; });
-  CheckAtIntensity(strengths.rbt, s, qswAtArea, b, h0, qbMin, strip, section);
+  const bool weak =
+      CheckAtIntensity(strengths.rbt, s, qswAtArea, b, h0, qbMin, strip, section).weak;
   if (trace && area >= kAreaUnit) {
     const double below =
         Capacity(strengths.rbt, strengths.rb, *strengths.rsw, s, area - kAreaUnit, b, h0);
@@ -239,8 +297,11 @@ std::optional<std::string> SelectArea(CodeSection& section, const Strengths& str
   section.Compare({"A = ", SheetText::Printed(method, kAreaDecimals), " см2"},
                   {"A = ", areaText, " см2", section.Ratio(area, method)});
   if (!CodeLessFavourable(area, method, kAreaDecimals, false)) return std::nullopt;
-  return CodeWarning("площадь сечения хомутов " +
-                     common::FormatNumber(area, 3, kAreaDecimals, separators) + " см2");
+  std::string line = "площадь сечения хомутов (все ветви на шаге " +
+                     common::ShortestNumber(static_cast<double>(s.value()), separators) + " см) " +
+                     common::FormatNumber(area, 3, kAreaDecimals, separators) + " см2";
+  if (weak) line += " (" + Allowance(separators) + ")";
+  return CodeWarning(line);
 }
 
 // The least area, to three decimals, whose check carries |Q|; or why none is needed or none helps.
@@ -264,23 +325,31 @@ std::optional<std::string> SelectMode(CodeSection& section, const Strengths& str
     section.Add(
         {"|Q| > ", kSheet03, "·Rb,СП·b·h0: условие (8.55) не выполнено, хомуты не помогут"});
     section.Compare({"A = ", methodArea, " см2"}, {"условие (8.55) не выполнено"});
-    return CodeWarning("не выполнено условие (8.55): сила больше 0.3·Rb·b·h0 = " +
-                       common::FormatNumber(common::Store(strip), 3, 1, separators) + " кг");
+    return CodeWarning(
+        "не выполнено условие (8.55): сила больше " +
+        common::FormatNumber(static_cast<double>(kStripFactor), 3, 1, separators) +
+        "·Rb,СП·b·h0 = " + common::FormatNumber(common::Store(strip), 3, 1, separators) + " кг");
   }
   // sw,max = Rbt b h0^2 / Q: the largest step the stirrups count at for this force.
   const Ext swMax = Step(trace, "sw,max = Rbt,СП·b·h0^2/|Q|", "см (п. 8.1.33)",
                          [&] { return strengths.rbt * b * h0 * h0 / force; });
-  const Ext stepLimit = Step(trace, "s,доп = min(0.5·h0; 30; sw,max)", "см (10.3.13)", [&] {
-    return Min(Min(Ext(kStepPerDepth) * h0, Ext(kLargestStep)), swMax);
-  });
+  const Ext stepLimit =
+      Step(trace, "s,доп = min(0.5·h0; 30; sw,max)", "см (10.3.13, п. 8.1.33)",
+           [&] { return Min(Min(Ext(kStepPerDepth) * h0, Ext(kLargestStep)), swMax); });
   if (s.value() > stepLimit.value()) {
     const double largestStep = RoundedDown(stepLimit, 1);
     section.Add({"s > s,доп: шаг больше допустимого, с округлением вниз допускается ",
                  SheetText::Printed(largestStep, 1), " см"});
     section.Compare({"A = ", methodArea, " см2"},
                     {"шаг больше допустимого ", SheetText::Printed(largestStep, 1), " см"});
-    return CodeWarning("шаг больше допустимого " +
-                       common::FormatNumber(largestStep, 3, 1, separators) + " см");
+    const bool swMaxGoverns = swMax.value() <= stepLimit.value();
+    return CodeWarning(
+        "шаг больше допустимого " + common::FormatNumber(largestStep, 3, 1, separators) + " см" +
+        (swMaxGoverns
+             ? " (sw,max = Rbt·b·h0^2/Q, п. 8.1.33)"
+             : " (не более " +
+                   common::FormatNumber(static_cast<double>(kStepPerDepth), 3, 1, separators) +
+                   "·h0 и не более 30 см, 10.3.13)"));
   }
   section.Add({"s <= s,доп: шаг допустим"});
   return SelectArea(section, strengths, s, force, b, h0, qbMin, strip, method, separators,
@@ -300,7 +369,8 @@ std::vector<std::string> StirrupsByCode(const StirrupTexts& texts, SectionMode m
   return CodeCheck(codeLine, trace, [&](CodeSection& section) -> std::optional<std::string> {
     const double concrete = common::ReadNumber(texts.concreteClass);
     const double rebar = common::ReadNumber(texts.rebarClass);
-    const char* rebarMissing = rebar == 300 ? kRebarNotInCode : "класс арматуры не выбран";
+    const bool a300 = rebar == 300;
+    const char* rebarMissing = a300 ? kRebarNotInCode : "класс арматуры не выбран";
     const char* noConcrete = "бетон: класс не выбран";
     const std::optional<Ext> rbt = section.AddStrength(
         "Rbt,СП", "бетон класса B", texts.concreteClass, CodeRbt(concrete), noConcrete);
@@ -315,19 +385,30 @@ std::vector<std::string> StirrupsByCode(const StirrupTexts& texts, SectionMode m
     const bool check = mode == SectionMode::Check;
     if (!rbt || !rb) {
       section.NotMade("класс бетона не выбран");
-    } else if (check && !rsw) {
-      section.NotMade(rebarMissing);
-    } else if (!Positive(s) || !Positive(b) || !Positive(h0)) {
-      section.NotMade("шаг, ширина и h0 должны быть больше нуля");
-    } else if (!std::isfinite(given.value()) || (check && given.value() < 0)) {
-      section.NotMade(check ? "площадь должна быть не меньше нуля" : "сила вне предела чисел");
-    } else {
-      const Strengths strengths{*rbt, *rb, rsw};
-      return check ? CheckMode(section, strengths, s, given, b, h0, methodResult, separators)
-                   : SelectMode(section, strengths, s, given, b, h0, methodResult, separators,
-                                rebarMissing);
+      return std::nullopt;
     }
-    return std::nullopt;
+    const Strengths strengths{*rbt, *rb, rsw, a300};
+    if (check && !rsw) return WithoutRsw(section, strengths, rebarMissing);
+    if (!Positive(s) || !Positive(b) || !Positive(h0)) {
+      section.NotMade("шаг, ширина и h0 должны быть больше нуля");
+      return std::nullopt;
+    }
+    if (!std::isfinite(given.value()) || (check && given.value() < 0)) {
+      section.NotMade(check ? "площадь должна быть не меньше нуля" : "сила вне предела чисел");
+      return std::nullopt;
+    }
+    std::optional<std::string> line =
+        check ? CheckMode(section, strengths, s, given, b, h0, methodResult, separators)
+              : SelectMode(section, strengths, s, given, b, h0, methodResult, separators,
+                           rebarMissing);
+    AddShearNotChecked(section);
+    if (!check) {
+      section.Add({kNotChecked,
+                   "хомуты, где по расчету они не нужны: по 10.3.13 в балках шаг не более ",
+                   SheetText::Printed(0.75, 2),
+                   "·h0 и не более 50 см, в сплошных плитах хомуты не требуются"});
+    }
+    return line;
   });
 }
 

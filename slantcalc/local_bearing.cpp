@@ -125,8 +125,9 @@ std::vector<std::string> LocalBearing(std::string_view concreteClass, std::strin
     }
     lines.emplace_back();
     lines = common::WithWarnings(
-        std::move(lines), LocalBearingByCode(concreteClass, loadedArea, designArea, force, kind,
-                                             resistance, separators, codeLine, trace));
+        std::move(lines),
+        LocalBearingByCode(concreteClass, loadedArea, designArea, force, kind, resistance,
+                           cappedResistance, separators, codeLine, trace));
     lines = common::WithWarnings(std::move(lines),
                                  InputWarnings({}, {loadedText, designText, forceText}));
 

@@ -218,6 +218,14 @@ std::string ShortestNumber(double value) {
   return std::string(digits, end - digits);
 }
 
+std::string ShortestNumber(double value, const Separators& separators) {
+  std::string number = ShortestNumber(value);
+  if (const std::size_t point = number.find('.'); point != std::string::npos) {
+    number.replace(point, 1, separators.decimal);
+  }
+  return number;
+}
+
 std::string FormatNumber(double value, int width, int decimals, const Separators& separators) {
   std::string text;
   if (std::isnan(value)) {

@@ -57,6 +57,8 @@ FieldReading ReadField(std::string_view text);
 // A number as the program shows it back beside the text it was read from: the shortest form that
 // reads back as the same double («12», «0.57», «1e+21»).
 std::string ShortestNumber(double value);
+// The same with the regional decimal separator («12,5»).
+std::string ShortestNumber(double value, const Separators& separators);
 
 // Formats like the "%W.Dn" specifiers: thousands grouping, exactly `decimals` digits after the
 // decimal separator, padded with blanks on the left to at least `width` characters.

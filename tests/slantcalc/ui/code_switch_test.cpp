@@ -24,7 +24,8 @@ namespace {
 using slantcalc::TForm1;
 
 constexpr char kCodeLine[] =
-    "Внимание: по СП 63.13330.2018 наклонное сечение воспринимает 11,819.6 кг";
+    "Внимание: по СП 63.13330.2018 наклонное сечение воспринимает 11,819.6 кг (наименьшее по C, C "
+    ">= 2.87·h0; qsw < 0.25·Rbt·b, п. 8.1.33)";
 
 class CodeSwitchTest : public ui_test::UiTest {
  protected:

@@ -24,10 +24,15 @@ const QByteArray kCases =
     "вкладка;класс бетона;класс арматуры;N;b;h0\n"
     "Отрыв;;240;1783,89;;\n"
     "Без арматуры;15;;;10;5\n";
-const QByteArray kEntries =
+const QByteArray kMethodEntries =
     "Площадь дополнительной арматуры в зоне отрыва 1.000 см2\n\n"
     "максимальная поперечная сила у грани опоры 955.6кг\n"
-    "максимальная поперечная сила в конце сечения (2h0) 286.7кг\n\n";
+    "максимальная поперечная сила в конце сечения (2h0) 286.7кг\n";
+const QByteArray kCodeLine =
+    "Внимание: по СП 63.13330.2018 Qb не более 955.7 кг; при C = 2h0 286.7 кг; при C >= 3h0 191.1 "
+    "кг";
+// As at a first run, the current code's switch is on.
+const QByteArray kEntries = kMethodEntries + kCodeLine + "\n\n";
 
 class BatchCommandTest : public ui_test::UiTest {
  protected:
@@ -86,7 +91,7 @@ TEST_F(BatchCommandTest, ExitStatusTellsHowTheRunWent) {
       {"an empty table", {"--batch", empty}, 2, "", "Нет строки заголовка.\n"},
       {"an unknown option", {"--batch", cases, "--colour"}, 2, "", ""},
       {"a wrong switch", {"--batch", cases, "--current-code=maybe"}, 2, "", ""},
-      {"the switch given", {"--batch", cases, "--current-code=off"}, 0, kEntries, ""},
+      {"the switch given", {"--batch", cases, "--current-code=off"}, 0, kMethodEntries + "\n", ""},
   };
   for (const auto& run : kRuns) {
     const Finished done = Run(SLANTCALC_EXECUTABLE, run.arguments);
@@ -126,8 +131,10 @@ TEST_F(BatchCommandTest, CurrentCodeLinesFollowTheKeptSwitchUnlessSet) {
   const QByteArray method =
       "Класс бетона В20 Класс арматуры А240C1, площадь 0.57 см2, шаг 15см, сечение 30x50\n"
       "Поперечная сила   19,316.9 кг\n";
-  const QByteArray withCode =
-      method + "Внимание: по СП 63.13330.2018 наклонное сечение воспринимает 11,819.6 кг\n\n";
+  const QByteArray withCode = method +
+                              "Внимание: по СП 63.13330.2018 наклонное сечение воспринимает "
+                              "11,819.6 кг (наименьшее по C, C "
+                              ">= 2.87·h0; qsw < 0.25·Rbt·b, п. 8.1.33)\n\n";
   const QByteArray withoutCode = method + "\n";
   const auto expectRuns = [&](const char* kept,
                               std::initializer_list<std::pair<QStringList, QByteArray>> runs) {
@@ -168,7 +175,8 @@ TEST_F(BatchCommandTest, HistoryFileOpensInTheWindowWithTheEntries) {
       "Балка\r\nвыше\r\n"
       "Площадь дополнительной арматуры в зоне отрыва 1.000 см2\r\n\r\n"
       "максимальная поперечная сила у грани опоры 955.6кг\r\n"
-      "максимальная поперечная сила в конце сечения (2h0) 286.7кг\r\n";
+      "максимальная поперечная сила в конце сечения (2h0) 286.7кг\r\n" +
+      QString::fromUtf8(kCodeLine) + "\r\n";
   // «...в зоне отрыва» in Windows-1251 bytes, the text's first appended line.
   EXPECT_TRUE(
       ui_test::ReadBytes(history).startsWith("\xC1\xE0\xEB\xEA\xE0\r\n\xE2\xFB\xF8\xE5\r\n"
@@ -188,8 +196,8 @@ TEST_F(BatchCommandTest, ResultsTableIsWrittenWhole) {
   EXPECT_EQ(done.status, 0);
   const QByteArray bytes = ui_test::ReadBytes(table);
   EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBFстрока;вкладка;")) << bytes.toStdString();
-  EXPECT_TRUE(
-      bytes.contains("\r\n3;Без арматуры;15;;;плита;;;;;;10;5;;;;;;;;;955.6;286.7;;;;;;\r\n"))
+  EXPECT_TRUE(bytes.contains("\r\n3;Без арматуры;15;;;плита;;;;;;10;5;;;;;;;;;955.6;286.7;;;;;\"" +
+                             kCodeLine + "\";\r\n"))
       << bytes.toStdString();
 }
 

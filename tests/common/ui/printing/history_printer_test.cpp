@@ -200,7 +200,9 @@ TEST_F(HistoryPrinterTest, ThreeResultsOfEitherProgramMakeOnePageWithHeaderLines
            slant.ComboBox1->setCurrentIndex(slant.ComboBox1->findText("20"));
            slant.ComboBox2->setCurrentIndex(slant.ComboBox2->findText("240"));
            slant.Edit1->setText("15");
-           slant.Edit2->setText("0.57");
+           // Few stirrups: the current code gives more, so each entry is the method's lines alone,
+           // none of them wider than the page.
+           slant.Edit2->setText("0.01");
            slant.Edit3->setText(width);
            slant.Edit4->setText("50");
            slant.Button1->click();
