@@ -495,8 +495,15 @@ TEST_F(SteelScheduleWindowTest, NoOutputLeavesPositionsInErrorOutUnsaid) {
 #ifdef HAVE_DXF
       {window->ExportTableDxf, "table.dxf",
        [](const QString& path) {
+         // The texts of the drawing in their order, the note's lines joined again.
          QStringDecoder fromCodePage("windows-1251");
-         return QString(fromCodePage(ui_test::ReadBytes(path)));
+         const QStringList pairs =
+             QString(fromCodePage(ui_test::ReadBytes(path))).split(QStringLiteral("\r\n"));
+         QStringList texts;
+         for (qsizetype i = 0; i + 1 < pairs.size(); ++i) {
+           if (pairs[i] == QStringLiteral("  1")) texts += pairs[i + 1];
+         }
+         return texts.join(u' ');
        }},
 #endif
   };
