@@ -163,30 +163,16 @@ std::string TableDxfBytes(const TableForm& form) {
   const double width = form.Width();
   draw.Text(form.title, width / 2, kNoteGap, width, TableForm::kTitleHeight,
             FormCell::Align::Centre);
-  // Each cell's lines: its left and top edges, and its right and bottom where it ends the table
-  // or the next cell does not start there; a line shared by two cells is drawn once.
-  std::vector<double> lefts(form.columnWidths.size() + 1, 0);
-  for (std::size_t c = 0; c < form.columnWidths.size(); ++c) {
-    lefts[c + 1] = lefts[c] + form.columnWidths[c];
+  // The grid, y upwards in the drawing.
+  for (const GridLine& line : GridLines(form, 0, static_cast<int>(form.rowHeights.size()))) {
+    draw.Line(line.x1, -line.y1, line.x2, -line.y2);
   }
-  double top = 0;
-  int row = -1;
   for (const FormCell& cell : form.cells) {
-    if (cell.row != row) {
-      top = -form.Top(cell.row);
-      row = cell.row;
-    }
-    const double left = lefts[cell.column];
-    const double right = lefts[cell.column + cell.columns];
+    if (cell.text.empty()) continue;
+    const double left = form.Left(cell.column);
+    const double right = form.Left(cell.column + cell.columns);
+    const double top = -form.Top(cell.row);
     const double bottom = top - form.CellHeight(cell);
-    draw.Line(left, top, right, top);
-    draw.Line(left, top, left, bottom);
-    if (cell.column + cell.columns == static_cast<int>(form.columnWidths.size())) {
-      draw.Line(right, top, right, bottom);
-    }
-    if (cell.row + cell.rows == static_cast<int>(form.rowHeights.size())) {
-      draw.Line(left, bottom, right, bottom);
-    }
     const std::vector<std::string> lines = TextLines(cell.text);
     const double pitch = TableForm::kTextHeight * kLinePitch;
     const double room = right - left - 2 * TableForm::kPadding;

@@ -29,7 +29,7 @@ struct TableForm {
   std::vector<double> columnWidths;  // mm
   std::vector<double> rowHeights;    // mm
   int headerRows = 0;                // repeated at the top of every page
-  std::vector<FormCell> cells;       // every cell no other covers, the empty ones too
+  std::vector<FormCell> cells;       // every cell no other covers, the empty ones too, row by row
   std::string note;                  // under the table; empty for none
 
   double Width() const;
@@ -39,7 +39,23 @@ struct TableForm {
   double Top(int row) const;
   double CellWidth(const FormCell& cell) const;
   double CellHeight(const FormCell& cell) const;
+
+ private:
+  // The running sums of the sizes, made at the first question after the sizes are set.
+  const std::vector<double>& Lefts() const;
+  const std::vector<double>& Tops() const;
+  mutable std::vector<double> lefts_;
+  mutable std::vector<double> tops_;
 };
+
+// A straight line of the grid, mm, y downwards from the top of the first row drawn.
+struct GridLine {
+  double x1, y1, x2, y2;
+};
+
+// The grid of the rows [first, end): every cell's edges, each stretch of a line drawn once as
+// part of the longest line it lies on. A cell that runs on below `end` is cut there.
+std::vector<GridLine> GridLines(const TableForm& form, int first, int end);
 
 // The lines of a cell's text.
 std::vector<std::string> TextLines(const std::string& text);

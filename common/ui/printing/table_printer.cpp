@@ -80,7 +80,7 @@ class FormPainter {
     if (p.end > p.first) {
       PaintRows(painter, 0, form_.headerRows, top);
       top += HeightOf(0, form_.headerRows);
-      PaintRows(painter, p.first, p.end, top - form_.Top(p.first) * scale_);
+      PaintRows(painter, p.first, p.end, top);
       top += HeightOf(p.first, p.end);
     }
     if (p.note) {
@@ -152,25 +152,31 @@ class FormPainter {
   }
 
   void PaintRows(QPainter& painter, int first, int end, double top) const {
+    for (const GridLine& line : GridLines(form_, first, end)) {
+      painter.drawLine(QPointF(Mm(kLeftMargin + line.x1 * scale_), Mm(top + line.y1 * scale_)),
+                       QPointF(Mm(kLeftMargin + line.x2 * scale_), Mm(top + line.y2 * scale_)));
+    }
+    const double pitch = Mm(TableForm::kTextHeight * kLinePitch * scale_);
+    const double pad = Mm(TableForm::kPadding * scale_);
     for (auto cell = form_.cells.begin() + cellsOfRow_[first];
          cell != form_.cells.begin() + cellsOfRow_[end]; ++cell) {
+      if (cell->text.empty()) continue;
       const QRectF rect(Mm(kLeftMargin + form_.Left(cell->column) * scale_),
-                        Mm(top + form_.Top(cell->row) * scale_),
+                        Mm(top + (form_.Top(cell->row) - form_.Top(first)) * scale_),
                         Mm(form_.CellWidth(*cell) * scale_),
                         Mm(HeightOf(cell->row, std::min(cell->row + cell->rows, end))));
-      painter.drawRect(rect);
-      if (cell->text.empty()) continue;
       const std::vector<std::string> lines = TextLines(cell->text);
-      const double pitch = Mm(TableForm::kTextHeight * kLinePitch * scale_);
-      const double pad = Mm(TableForm::kPadding * scale_);
       const Qt::Alignment align = cell->align == FormCell::Align::Left    ? Qt::AlignLeft
                                   : cell->align == FormCell::Align::Right ? Qt::AlignRight
                                                                           : Qt::AlignHCenter;
       double lineTop = rect.center().y() - pitch * static_cast<double>(lines.size()) / 2;
       for (const std::string& line : lines) {
-        DrawLine(painter, Q(line),
-                 QRectF(rect.left() + pad, lineTop, rect.width() - 2 * pad, pitch),
-                 align | Qt::AlignVCenter);
+        const QRectF room(rect.left() + pad, lineTop, rect.width() - 2 * pad, pitch);
+        // A line surely narrower than its room is not measured: no letter is wider than 1,35
+        // of its height.
+        const bool fits =
+            1.35 * EstimatedWidth(line, TableForm::kTextHeight * scale_) <= room.width() / perMm_;
+        DrawLine(painter, Q(line), room, align, fits);
         lineTop += pitch;
       }
     }
@@ -178,8 +184,9 @@ class FormPainter {
 
   // One line of text in `rect`, drawn narrower where it is wider than the rectangle.
   static void DrawLine(QPainter& painter, const QString& text, const QRectF& rect,
-                       Qt::Alignment align) {
-    const double width = QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text);
+                       Qt::Alignment align, bool fits = false) {
+    const double width =
+        fits ? 0 : QFontMetricsF(painter.font(), painter.device()).horizontalAdvance(text);
     if (width <= rect.width()) {
       painter.drawText(rect, int(align) | Qt::TextSingleLine | Qt::TextDontClip, text);
       return;
