@@ -120,7 +120,7 @@ void WriteTables(DL_Dxf& dxf, MemoryWriter& w) {
   w.tableEnd();
   w.tableLayers(3);
   for (const char* layer : {"0", kGridLayer, kTextLayer}) {
-    dxf.writeLayer(w, DL_LayerData(layer, 0), DL_Attributes("", 7, 0x00ffffff, -1, "CONTINUOUS"));
+    dxf.writeLayer(w, DL_LayerData(layer, 0), DL_Attributes("", 7, -1, -1, "CONTINUOUS"));
   }
   w.tableEnd();
   w.tableStyle(1);
