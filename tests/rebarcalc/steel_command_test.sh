@@ -47,6 +47,11 @@ LC_ALL=C expect 0 --steel "$work/list.csv" --table спецификация --ou
 grep -q $'^1;ГОСТ Р 52544-2006;Ø6 В500С, L = 400;120;0.089;\r$' "$work/spec.csv" ||
   fail "the CSV: $(cat "$work/spec.csv")"
 
+# An empty list still has its form's heading.
+printf '%s\r\n' "$heading" >"$work/empty.csv"
+expect 0 --steel "$work/empty.csv" --table спецификация --out "$work/empty.pdf"
+pdftotext "$work/empty.pdf" - | grep -qF "Обозначение" || fail "the empty list's PDF has no heading"
+
 # A position in error: named, no file; with --with-errors the note is in the file.
 printf '%s\r\n' "$heading" 'Б-1;1;А500С;12;1000;10' 'Б-1;4;А500С;11;1000;10' >"$work/faulty-list.csv"
 for kind in dxf pdf csv; do

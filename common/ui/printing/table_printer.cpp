@@ -77,7 +77,7 @@ class FormPainter {
       top += kTitleBand;
     }
     painter.setFont(text_);
-    if (p.end > p.first) {
+    if (p.end > p.first || page == 0) {  // an empty table still shows its heading
       PaintRows(painter, 0, form_.headerRows, top);
       top += HeightOf(0, form_.headerRows);
       PaintRows(painter, p.first, p.end, top);
