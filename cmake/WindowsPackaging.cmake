@@ -30,6 +30,11 @@ get_filename_component(jpeg_prefix ${JPEG_INCLUDE_DIR} DIRECTORY)
 install(FILES ${jpeg_prefix}/share/doc/libjpeg-turbo/LICENSE.md
               ${jpeg_prefix}/share/doc/libjpeg-turbo/README.ijg
         DESTINATION licenses/libjpeg-turbo)
+# dxflib, built into rebarcalc: its licence (GPL 2 or later) and Debian's copyright file, put
+# beside its Windows build by scripts/windows-qt.
+if(WITH_DXF)
+  install(DIRECTORY ${DXFLIB_ROOT}/licenses/ DESTINATION licenses/dxflib)
+endif()
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME concrete-calculators)

@@ -10,7 +10,7 @@ namespace rebarcalc {
 namespace {
 
 const std::array<std::string, kPositionFieldCount> kHeading = {
-    "Элемент", "Поз.", "Класс", "Диаметр, мм", "Длина, мм", "Кол., шт"};
+    "Элемент", "Поз.", "Класс", "Диаметр, мм", "Длина, мм", "Кол., шт", "Примечание", "п.м."};
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 void AppendUtf8(std::string& text, char32_t c) {
@@ -133,32 +133,46 @@ std::string Trimmed(const std::string& field) {
                       field.find_last_not_of(" \t") - field.find_first_not_of(" \t") + 1);
 }
 
-bool IsHeading(const Row& row) {
-  if (row.size() != kHeading.size()) return false;
+// The number of cells a heading row names: the first form's six or all of them; 0 for a row that
+// is no heading.
+std::size_t HeadingWidth(const Row& row) {
+  if (row.size() != kClassicFieldCount && row.size() != kHeading.size()) return 0;
   for (std::size_t i = 0; i < row.size(); ++i) {
-    if (Trimmed(row[i]) != kHeading[i]) return false;
+    if (Trimmed(row[i]) != kHeading[i]) return 0;
   }
-  return true;
+  return row.size();
 }
 
 // A row of too many fields keeps the rest in its last cell, so that nothing read is lost.
-PositionText PositionOf(const Row& row) {
+PositionText PositionOf(const Row& row, std::size_t width) {
   PositionText position;
   for (std::size_t i = 0; i < row.size(); ++i) {
-    const std::size_t cell = std::min<std::size_t>(i, kPositionFieldCount - 1);
+    const std::size_t cell = std::min<std::size_t>(i, width - 1);
     if (i > cell) position.cells[cell] += ';';
     position.cells[cell] += row[i];
   }
   return position;
 }
 
-std::vector<PositionText> PositionsOf(const std::vector<Row>& rows, std::size_t first) {
+// The cells a list needs: the first form's six while no position has a note or running metres,
+// so that such a list is saved as it always was.
+std::size_t WidthOf(const std::vector<PositionText>& positions) {
+  for (const PositionText& position : positions) {
+    for (std::size_t i = kClassicFieldCount; i < position.cells.size(); ++i) {
+      if (!position.cells[i].empty()) return kPositionFieldCount;
+    }
+  }
+  return kClassicFieldCount;
+}
+
+std::vector<PositionText> PositionsOf(const std::vector<Row>& rows, std::size_t first,
+                                      std::size_t width) {
   std::vector<PositionText> positions;
   positions.reserve(rows.size());
   for (std::size_t i = first; i < rows.size(); ++i) {
     // A row of empty fields, which spreadsheets write under a table, holds nothing.
     if (std::all_of(rows[i].begin(), rows[i].end(), IsBlank)) continue;
-    positions.push_back(PositionOf(rows[i]));
+    positions.push_back(PositionOf(rows[i], width));
   }
   return positions;
 }
@@ -175,23 +189,27 @@ std::string CsvField(const std::string& field, char separator) {
   return quoted + '"';
 }
 
-template <typename Fields>
-void AppendRow(std::string& text, const Fields& fields, char separator) {
-  bool first = true;
-  for (const auto& field : fields) {
-    if (!first) text += separator;
-    first = false;
-    text += CsvField(field, separator);
+void AppendRow(std::string& text, const std::string* fields, std::size_t count, char separator) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) text += separator;
+    text += CsvField(fields[i], separator);
   }
   text += "\r\n";
+}
+
+void AppendRow(std::string& text, const std::vector<std::string>& fields, char separator) {
+  AppendRow(text, fields.data(), fields.size(), separator);
 }
 
 }  // namespace
 
 std::string PositionListText(const std::vector<PositionText>& positions) {
+  const std::size_t width = WidthOf(positions);
   std::string text;
-  AppendRow(text, kHeading, ';');
-  for (const PositionText& position : positions) AppendRow(text, position.cells, ';');
+  AppendRow(text, kHeading.data(), width, ';');
+  for (const PositionText& position : positions) {
+    AppendRow(text, position.cells.data(), width, ';');
+  }
   return text;
 }
 
@@ -201,34 +219,43 @@ std::vector<PositionText> ReadPositionList(std::string_view bytes) {
   }
   const std::vector<Row> rows = SplitRows(FileText(bytes), ';');
   if (rows.empty()) throw NotAPositionList("Файл пуст: в нем нет списка позиций");
-  if (!IsHeading(rows.front())) {
+  const std::size_t width = HeadingWidth(rows.front());
+  if (width == 0) {
     throw NotAPositionList(
         "Файл не является списком позиций: его первая строка не «Элемент;Поз.;Класс;Диаметр, "
         "мм;Длина, мм;Кол., шт»");
   }
-  return PositionsOf(rows, 1);
+  return PositionsOf(rows, 1, width);
 }
 
 std::string PositionRowsText(const std::vector<PositionText>& positions) {
+  const std::size_t width = WidthOf(positions);
   std::string text;
-  for (const PositionText& position : positions) AppendRow(text, position.cells, '\t');
+  for (const PositionText& position : positions) {
+    AppendRow(text, position.cells.data(), width, '\t');
+  }
   return text;
 }
 
 std::vector<PositionText> ReadPositionRows(std::string_view text) {
   const std::vector<Row> rows = SplitRows(text, '\t');
-  return PositionsOf(rows, !rows.empty() && IsHeading(rows.front()) ? 1 : 0);
+  const std::size_t heading = rows.empty() ? 0 : HeadingWidth(rows.front());
+  return PositionsOf(rows, heading > 0 ? 1 : 0, heading > 0 ? heading : kPositionFieldCount);
 }
 
-std::string TableCsvBytes(const TextTable& table, const common::Separators& separators) {
+std::string TableCsvBytes(const TextTable& table, const common::Separators& separators,
+                          const std::string& note) {
   std::string text(kByteOrderMark);
   std::vector<std::string> fields(table.ColumnCount());
   for (int row = 0; row < table.RowCount(); ++row) {
     for (int column = 0; column < table.ColumnCount(); ++column) {
       fields[column] = table.Cell(row, column, separators);
+      // A heading broken into lines for paper is one line in a spreadsheet.
+      std::replace(fields[column].begin(), fields[column].end(), '\n', ' ');
     }
     AppendRow(text, fields, ';');
   }
+  if (!note.empty()) AppendRow(text, std::vector<std::string>{note}, ';');
   return text;
 }
 

@@ -2,6 +2,8 @@
 // The list of positions as a file, and the tables as files for spreadsheets.
 //
 // A list is CSV: «;» between fields, a heading row, CR LF, Windows-1251 like the history files.
+// Its first form has six columns; «Примечание» and «п.м.» follow where a position has them, and a
+// list without them is saved in the first form.
 // A list saved by a spreadsheet in UTF-8, with or without a byte-order mark, reads too. A row of
 // too few or too many fields is kept, never dropped: its missing cells stay empty and any extra
 // fields stay in its last cell, so the list marks the row until it is mended.
@@ -38,7 +40,9 @@ std::string PositionRowsText(const std::vector<PositionText>& positions);
 std::vector<PositionText> ReadPositionRows(std::string_view text);
 
 // A table for a spreadsheet: UTF-8 with a byte-order mark (which spreadsheets take as UTF-8, and
-// «Ø» is no Windows-1251 character), «;» between cells, CR LF. A covered cell is empty.
-std::string TableCsvBytes(const TextTable& table, const common::Separators& separators);
+// «Ø» is no Windows-1251 character), «;» between cells, CR LF. A covered cell is empty. A note
+// (of positions left out) is the last row.
+std::string TableCsvBytes(const TextTable& table, const common::Separators& separators,
+                          const std::string& note = {});
 
 }  // namespace rebarcalc

@@ -60,11 +60,28 @@ CellNumber ReadWholePositive(std::string_view text, const char* notWholePositive
   return number;
 }
 
+// The formatter's own rounding, read back as whole units; the separators are fixed here so that
+// the digits can be read back whatever the user's are.
+const common::Separators kPlain{".", ""};
+
 std::size_t KnownIndex(const SteelClass& steelClass) {
   const std::vector<SteelClass>& known = KnownSteelClasses();
   return std::find_if(known.begin(), known.end(),
                       [&](const SteelClass& k) { return k.name == steelClass.name; }) -
          known.begin();
+}
+
+// The metres of a running-metre position, rounded to 0,1 m as «Кол.» prints them.
+void CheckMetres(const PositionText& text, CheckedPosition& position, std::string& fault) {
+  const CellNumber metres = ReadCellNumber(text[PositionField::Count]);
+  fault = metres.fault;
+  if (!fault.empty()) return;
+  if (metres.value > kLargestWhole) {
+    fault = "Слишком большое число";
+    return;
+  }
+  position.count = metres.value > 0 ? PrintedUnits(metres.value, 1) : 0;
+  if (position.count <= 0) fault = "Длина в погонных метрах должна быть не меньше 0,1";
 }
 
 // Reads the cells of one position; the element and class indices are the list's to give.
@@ -95,35 +112,91 @@ CheckedPosition Check(const PositionText& text, SteelClass& steelClass) {
   }
   position.diameter = diameter.value;
 
-  const CellNumber length = ReadCellNumber(text[PositionField::Length]);
-  fault(PositionField::Length) = length.fault;
-  if (length.fault.empty() && length.value <= 0) {
-    fault(PositionField::Length) = "Длина должна быть больше нуля";
+  position.note = Trimmed(text[PositionField::Note]);
+  position.runningMetres = !Trimmed(text[PositionField::RunningMetres]).empty();
+  if (position.runningMetres) {
+    CheckMetres(text, position, fault(PositionField::Count));
+  } else {
+    const CellNumber length = ReadCellNumber(text[PositionField::Length]);
+    fault(PositionField::Length) = length.fault;
+    if (length.fault.empty() && length.value <= 0) {
+      fault(PositionField::Length) = "Длина должна быть больше нуля";
+    }
+    position.length = length.value;
+    const CellNumber count = ReadWholePositive(text[PositionField::Count],
+                                               "Количество должно быть целым числом больше нуля");
+    fault(PositionField::Count) = count.fault;
+    position.count = static_cast<long long>(count.value);
   }
-  position.length = length.value;
-
-  const CellNumber count = ReadWholePositive(text[PositionField::Count],
-                                             "Количество должно быть целым числом больше нуля");
-  fault(PositionField::Count) = count.fault;
-  position.count = static_cast<long long>(count.value);
 
   position.valid = std::all_of(position.faults.begin(), position.faults.end(),
                                [](const std::string& f) { return f.empty(); });
   if (!position.valid) return position;
+  if (position.runningMetres) {
+    // Tenths of a metre × thousandths of a kilogram per metre, rounded half up to thousandths.
+    position.oneBar = row->MassPerMetre;
+    position.unitMass = PrintedUnits(row->MassPerMetre, 3);
+    position.unitDecimals = 3;
+    position.mass = (position.count * position.unitMass + 5) / 10;
+    return position;
+  }
   try {
     position.oneBar = OneBarMass(position.length, row->MassPerMetre);
-    position.allBars = AllBarsMass(position.oneBar, count.value);
   } catch (const common::FloatingPointError&) {
-    position.allBars = HUGE_VAL;
+    position.oneBar = HUGE_VAL;
   }
-  if (!(position.allBars <= kLargestMass)) {
+  if (!(position.oneBar <= kLargestMass) ||
+      static_cast<long double>(position.oneBar) * position.count > kLargestMass) {
     fault(PositionField::Count) = "Масса позиции слишком велика";
     position.valid = false;
+    return position;
   }
+  const long long hundredths = PrintedUnits(position.oneBar, 2);
+  position.unitDecimals = hundredths < 10 ? 3 : 2;
+  position.unitMass = hundredths < 10 ? PrintedUnits(position.oneBar, 3) : hundredths * 10;
+  position.mass = position.count * position.unitMass;
   return position;
 }
 
 }  // namespace
+
+long long PrintedUnits(double value, int decimals) {
+  const std::string text = common::FormatNumber(value, 0, decimals, kPlain);
+  long long units = 0;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') units = units * 10 + (c - '0');
+  }
+  return text.front() == '-' ? -units : units;
+}
+
+bool NaturalLess(std::string_view a, std::string_view b) {
+  const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (isDigit(a[i]) && isDigit(b[j])) {
+      std::size_t endA = i;
+      std::size_t endB = j;
+      while (endA < a.size() && isDigit(a[endA])) ++endA;
+      while (endB < b.size() && isDigit(b[endB])) ++endB;
+      std::string_view numberA = a.substr(i, endA - i);
+      std::string_view numberB = b.substr(j, endB - j);
+      numberA.remove_prefix(std::min(numberA.find_first_not_of('0'), numberA.size()));
+      numberB.remove_prefix(std::min(numberB.find_first_not_of('0'), numberB.size()));
+      if (numberA.size() != numberB.size()) return numberA.size() < numberB.size();
+      if (numberA != numberB) return numberA < numberB;
+      i = endA;
+      j = endB;
+      continue;
+    }
+    if (a[i] != b[j]) {
+      return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]);
+    }
+    ++i;
+    ++j;
+  }
+  return a.size() - i < b.size() - j;
+}
 
 const std::vector<SteelClass>& KnownSteelClasses() {
   static const std::vector<SteelClass> kKnown = {
@@ -205,10 +278,67 @@ CheckedList CheckPositions(const std::vector<PositionText>& positions) {
     sorted.push_back(list.classes[order[i]]);
   }
   list.classes = std::move(sorted);
+
+  // Elements in natural order.
+  std::vector<int> elementOrder(list.elements.size());
+  for (std::size_t i = 0; i < elementOrder.size(); ++i) elementOrder[i] = static_cast<int>(i);
+  std::sort(elementOrder.begin(), elementOrder.end(), [&](int a, int b) {
+    return NaturalLess(list.elements[a], list.elements[b]) ||
+           (!NaturalLess(list.elements[b], list.elements[a]) &&
+            list.elements[a] < list.elements[b]);
+  });
+  std::vector<int> newElement(elementOrder.size());
+  std::vector<std::string> sortedElements;
+  sortedElements.reserve(elementOrder.size());
+  for (std::size_t i = 0; i < elementOrder.size(); ++i) {
+    newElement[elementOrder[i]] = static_cast<int>(i);
+    sortedElements.push_back(std::move(list.elements[elementOrder[i]]));
+  }
+  list.elements = std::move(sortedElements);
   for (CheckedPosition& position : list.positions) {
-    if (position.valid) position.steelClass = newIndex[position.steelClass];
+    if (!position.valid) continue;
+    position.steelClass = newIndex[position.steelClass];
+    position.element = newElement[position.element];
   }
   return list;
+}
+
+std::vector<std::string> FaultyPositionNames(const std::vector<PositionText>& positions,
+                                             const CheckedList& list) {
+  std::vector<std::string> names;
+  for (std::size_t i = 0; i < list.positions.size(); ++i) {
+    const CheckedPosition& position = list.positions[i];
+    if (position.valid) continue;
+    const std::string_view mark = Trimmed(positions[i][PositionField::Mark]);
+    const std::string_view number = Trimmed(positions[i][PositionField::Number]);
+    std::string reason = *std::find_if(position.faults.begin(), position.faults.end(),
+                                       [](const std::string& f) { return !f.empty(); });
+    // A capital Cyrillic letter (U+0410…U+042F) begins the reason in lower case, inside the
+    // sentence.
+    if (reason.size() >= 2 && reason[0] == '\xD0') {
+      const auto second = static_cast<unsigned char>(reason[1]);
+      if (second >= 0x90 && second <= 0x9F) {
+        reason[1] = static_cast<char>(second + 0x20);
+      } else if (second >= 0xA0 && second <= 0xAF) {
+        reason[0] = '\xD1';
+        reason[1] = static_cast<char>(second - 0x20);
+      }
+    }
+    names.push_back((mark.empty() ? std::string("без марки") : std::string(mark)) + " поз. " +
+                    (number.empty() ? std::string("без номера") : std::string(number)) + " (" +
+                    reason + ")");
+  }
+  return names;
+}
+
+std::string OmittedPositionsNote(const std::vector<std::string>& names) {
+  if (names.empty()) return {};
+  std::string note = "Не вошли позиции с ошибками: ";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) note += ", ";
+    note += names[i];
+  }
+  return note;
 }
 
 }  // namespace rebarcalc

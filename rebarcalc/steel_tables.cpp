@@ -8,10 +8,6 @@
 namespace rebarcalc {
 namespace {
 
-// The formatter's own rounding, read back as whole units; the separators are fixed here so that
-// the digits can be read back whatever the user's are.
-const common::Separators kPlain{".", ""};
-
 long long Power10(int decimals) {
   long long power = 1;
   for (int i = 0; i < decimals; ++i) power *= 10;
@@ -22,11 +18,6 @@ long long Power10(int decimals) {
 std::string UnitsText(long long units, int decimals, const common::Separators& separators) {
   return common::FormatNumber(static_cast<double>(units) / static_cast<double>(Power10(decimals)),
                               0, decimals, separators);
-}
-
-std::string ClassHeading(const SteelClass& steelClass) {
-  return steelClass.standard.empty() ? steelClass.name
-                                     : steelClass.name + " " + steelClass.standard;
 }
 
 // A length or a diameter as the engineer wrote it: the shortest form, the decimal separator given.
@@ -40,88 +31,69 @@ std::string PlainNumber(double value, const common::Separators& separators) {
 
 }  // namespace
 
-long long PrintedUnits(double value, int decimals) {
-  const std::string text = common::FormatNumber(value, 0, decimals, kPlain);
-  long long units = 0;
-  for (const char c : text) {
-    if (c >= '0' && c <= '9') units = units * 10 + (c - '0');
-  }
-  return text.front() == '-' ? -units : units;
-}
-
 BarsByElement::BarsByElement(const CheckedList& list)
-    : elements_(list.elements), classes_(list.classes), totals_(list.elements.size(), 0) {
+    : elements_(list.elements), classes_(list.classes) {
   std::vector<std::vector<const CheckedPosition*>> ofElement(elements_.size());
   for (const CheckedPosition& position : list.positions) {
     if (position.valid) ofElement[position.element].push_back(&position);
   }
-  rows_.reserve(list.positions.size() + 2 * elements_.size() + 1);
-  items_.reserve(list.positions.size());
-  rows_.push_back({Line::Kind::Element, -1});  // the heading
+  rows_.reserve(list.positions.size() + elements_.size() + 1);
+  positions_.reserve(list.positions.size());
+  rows_.push_back({true, -1});  // the heading
   for (std::size_t element = 0; element < ofElement.size(); ++element) {
     auto& positions = ofElement[element];
     std::stable_sort(positions.begin(), positions.end(),
                      [](const auto* a, const auto* b) { return a->number < b->number; });
-    rows_.push_back({Line::Kind::Element, static_cast<int>(element)});
+    rows_.push_back({true, static_cast<int>(element)});
     for (const CheckedPosition* p : positions) {
-      rows_.push_back({Line::Kind::Position, static_cast<int>(items_.size())});
-      items_.push_back(
-          {p->number, p->steelClass, p->diameter, p->length, p->count, p->oneBar, p->allBars});
-      totals_[element] += PrintedUnits(p->allBars, 2);
+      rows_.push_back({false, static_cast<int>(positions_.size())});
+      positions_.push_back(*p);
     }
-    rows_.push_back({Line::Kind::Total, static_cast<int>(element)});
   }
+}
+
+double BarsByElement::ColumnWidth(int column) const {
+  static constexpr double kWidths[] = {15, 60, 65, 10, 15, 20};
+  return kWidths[column];
 }
 
 std::string BarsByElement::Cell(int row, int column, const common::Separators& separators) const {
   if (row == 0) {
-    static const char* const kHeading[] = {"Поз.", "Наименование", "Кол.", "Масса ед., кг",
-                                           "Масса, кг"};
+    static const char* const kHeading[] = {"Поз.", "Обозначение",    "Наименование",
+                                           "Кол.", "Масса\nед., кг", "Примечание"};
     return kHeading[column];
   }
   const Line& line = rows_[row];
-  switch (line.kind) {
-    case Line::Kind::Element:
-      return column == 0 ? elements_[line.index] : std::string();
-    case Line::Kind::Total:
-      if (column == 0) return "Итого";
-      return column == 4 ? UnitsText(totals_[line.index], 2, separators) : std::string();
-    case Line::Kind::Position:
-      break;
-  }
-  const Item& item = items_[line.index];
+  if (line.element) return column == 2 ? elements_[line.index] : std::string();
+  const CheckedPosition& position = positions_[line.index];
+  const SteelClass& steelClass = classes_[position.steelClass];
   switch (column) {
     case 0:
-      return std::to_string(item.number);
+      return std::to_string(position.number);
     case 1:
-      return "Ø" + PlainNumber(item.diameter, separators) + " " +
-             ClassHeading(classes_[item.steelClass]) +
-             ", L = " + PlainNumber(item.length, separators);
-    case 2:
-      return std::to_string(item.count);
+      return steelClass.standard;
+    case 2: {
+      std::string name = "Ø" + PlainNumber(position.diameter, separators) + " " + steelClass.name;
+      if (!position.runningMetres) name += ", L = " + PlainNumber(position.length, separators);
+      return name;
+    }
     case 3:
-      return common::FormatNumber(item.oneBar, 0, 2, separators);
+      return position.runningMetres ? UnitsText(position.count, 1, separators)
+                                    : std::to_string(position.count);
+    case 4:
+      return UnitsText(position.unitMass / (position.unitDecimals == 2 ? 10 : 1),
+                       position.unitDecimals, separators);
     default:
-      return common::FormatNumber(item.allBars, 0, 2, separators);
+      return position.note;
   }
-}
-
-std::vector<CellSpan> BarsByElement::Spans() const {
-  std::vector<CellSpan> spans;
-  for (int row = 1; row < RowCount(); ++row) {
-    if (rows_[row].kind == Line::Kind::Element) spans.push_back({row, 0, 1, 5});
-    if (rows_[row].kind == Line::Kind::Total) spans.push_back({row, 0, 1, 4});
-  }
-  return spans;
 }
 
 bool BarsByElement::IsNumber(int row, int column) const {
-  return row > 0 && column != 1 && rows_[row].kind != Line::Kind::Element &&
-         (rows_[row].kind == Line::Kind::Position || column == 4);
+  return row > 0 && !rows_[row].element && (column == 0 || column == 3 || column == 4);
 }
 
 bool BarsByElement::IsEmphasised(int row) const {
-  return row > 0 && rows_[row].kind != Line::Kind::Position;
+  return row > 0 && rows_[row].element;
 }
 
 SteelSchedule::SteelSchedule(const CheckedList& list)
@@ -141,15 +113,15 @@ SteelSchedule::SteelSchedule(const CheckedList& list)
     columns_.push_back({static_cast<int>(c), 0});
   }
 
-  // Each cell sums its positions exactly and is rounded once, as printed.
+  // Each cell sums its positions' masses exactly and is rounded once, half up, as printed.
   const std::size_t width = columns_.size() + 1;
-  std::vector<long double> sums(elements_.size() * width, 0);
+  std::vector<long long> sums(elements_.size() * width, 0);
   std::vector<char> present(elements_.size() * width, 0);
   for (const CheckedPosition& position : list.positions) {
     if (!position.valid) continue;
     const std::size_t cell =
         position.element * width + columnOf[position.steelClass].at(position.diameter);
-    sums[cell] += position.allBars;
+    sums[cell] += position.mass;
     present[cell] = 1;
   }
   tenths_.assign((elements_.size() + 1) * width, -1);
@@ -162,7 +134,7 @@ SteelSchedule::SteelSchedule(const CheckedList& list)
     add(row + columns_.size(), 0);  // an element's «Всего» is always shown
     for (std::size_t column = 0; column < columns_.size(); ++column) {
       if (!present[row + column]) continue;
-      const long long tenths = PrintedUnits(static_cast<double>(sums[row + column]), 1);
+      const long long tenths = (sums[row + column] + 50) / 100;
       tenths_[row + column] = tenths;
       add(row + totalColumnOf[columns_[column].steelClass], tenths);
       add(row + columns_.size(), tenths);
@@ -181,7 +153,7 @@ long long SteelSchedule::Tenths(int element, int massColumn) const {
 std::string SteelSchedule::Cell(int row, int column, const common::Separators& separators) const {
   const int last = ColumnCount() - 1;
   if (row < kHeaderRows) {
-    if (column == 0) return row == 0 ? "Марка элемента" : std::string();
+    if (column == 0) return row == 0 ? "Марка\nэлемента" : std::string();
     if (column == last) return row == 0 ? "Всего" : std::string();
     const Column& heading = columns_[column - 1];
     const bool firstOfClass = column == 1 || columns_[column - 2].steelClass != heading.steelClass;
@@ -191,7 +163,9 @@ std::string SteelSchedule::Cell(int row, int column, const common::Separators& s
       case 1:
         return column == 1 ? "Арматура класса" : std::string();
       case 2:
-        return firstOfClass ? ClassHeading(classes_[heading.steelClass]) : std::string();
+        return firstOfClass ? classes_[heading.steelClass].name : std::string();
+      case 3:
+        return firstOfClass ? classes_[heading.steelClass].standard : std::string();
       default:
         return heading.diameter == 0 ? "Итого" : "Ø" + PlainNumber(heading.diameter, separators);
     }
@@ -214,7 +188,10 @@ std::vector<CellSpan> SteelSchedule::Spans() const {
   for (int first = 0; first < massColumns;) {
     int end = first;
     while (end < massColumns && columns_[end].steelClass == columns_[first].steelClass) ++end;
-    spans.push_back({2, first + 1, 1, end - first});
+    if (end - first > 1) {
+      spans.push_back({2, first + 1, 1, end - first});
+      spans.push_back({3, first + 1, 1, end - first});
+    }
     first = end;
   }
   return spans;

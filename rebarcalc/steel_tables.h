@@ -25,73 +25,67 @@ struct CellSpan {
   bool operator==(const CellSpan&) const = default;
 };
 
-// A table as it is shown, printed and exported: its first HeaderRows() rows are its heading.
+// A table as it is shown, printed and exported: its first HeaderRows() rows are its heading. Its
+// form gives the size of every column and row on paper, in millimetres at 1:1.
 class TextTable {
  public:
   virtual ~TextTable() = default;
   virtual int RowCount() const = 0;
   virtual int ColumnCount() const = 0;
   virtual int HeaderRows() const = 0;
-  // The text of a cell (UTF-8); empty for a cell another covers.
+  // The text of a cell (UTF-8); empty for a cell another covers. A heading's text may break into
+  // lines at "\n".
   virtual std::string Cell(int row, int column, const common::Separators& separators) const = 0;
   virtual std::vector<CellSpan> Spans() const = 0;
   // A cell that holds a number, set to the right.
   virtual bool IsNumber(int row, int column) const = 0;
   // A row of totals or an element's heading, which stands out.
   virtual bool IsEmphasised(int row) const = 0;
+  // The title printed above the table.
+  virtual std::string Title() const = 0;
+  virtual double ColumnWidth(int column) const = 0;
+  virtual double RowHeight(int row) const = 0;
 };
 
-// A mass as printed, in whole units of the last printed decimal: the value rounded as the number
-// formatter rounds it.
-long long PrintedUnits(double value, int decimals);
-
-// «Поз.», «Наименование», «Кол.», «Масса ед., кг», «Масса, кг»: for each element in order, a
-// heading row with its mark, its positions by number, and «Итого», the sum of the printed masses.
+// The specification of the elements: «Поз.», «Обозначение» (the standard of the bar's class),
+// «Наименование» («Ø12 А500С, L = 1234»), «Кол.», «Масса ед., кг», «Примечание»; for each element
+// in order a heading row with its mark, then its positions by number.
 class BarsByElement : public TextTable {
  public:
   explicit BarsByElement(const CheckedList& list);
 
   int RowCount() const override { return static_cast<int>(rows_.size()); }
-  int ColumnCount() const override { return 5; }
+  int ColumnCount() const override { return 6; }
   int HeaderRows() const override { return 1; }
   std::string Cell(int row, int column, const common::Separators& separators) const override;
-  std::vector<CellSpan> Spans() const override;
+  std::vector<CellSpan> Spans() const override { return {}; }
   bool IsNumber(int row, int column) const override;
   bool IsEmphasised(int row) const override;
-
-  // The element's total in hundredths of a kilogram.
-  long long ElementTotal(int element) const { return totals_[element]; }
+  std::string Title() const override { return "Спецификация"; }
+  double ColumnWidth(int column) const override;
+  double RowHeight(int row) const override { return row == 0 ? 15 : 8; }
 
  private:
   struct Line {
-    enum class Kind { Element, Position, Total } kind;
-    int index;  // the element's, or the item's
-  };
-  struct Item {
-    long long number;
-    int steelClass;
-    double diameter;
-    double length;
-    long long count;
-    double oneBar;
-    double allBars;
+    bool element;
+    int index;  // the element's, or the position's in the checked list
   };
   std::vector<std::string> elements_;
   std::vector<SteelClass> classes_;
-  std::vector<Item> items_;  // the valid positions, in the order of the rows
-  std::vector<long long> totals_;
+  std::vector<CheckedPosition> positions_;  // the valid ones, in the order of the rows
   std::vector<Line> rows_;
 };
 
-// One row per element, in order of first appearance, then «Всего». Four heading rows:
-// «Марка элемента», «Изделия арматурные», «Арматура класса», each class with its standard, each
-// diameter of that class ascending and «Итого» of the class; «Всего» last. Masses in kg with one
-// decimal; a cell is the sum of its positions rounded once.
+// The steel schedule: one row per element in natural order, then «Всего». Five heading rows:
+// «Марка элемента», «Изделия арматурные», «Арматура класса», the classes, their standards, and
+// each diameter of a class ascending with «Итого» of the class; «Всего» last. Masses in kg with
+// one decimal; a cell is the sum of its positions' masses rounded once, the totals the sums of the
+// printed cells.
 class SteelSchedule : public TextTable {
  public:
   explicit SteelSchedule(const CheckedList& list);
 
-  static constexpr int kHeaderRows = 4;
+  static constexpr int kHeaderRows = 5;
   int RowCount() const override { return kHeaderRows + static_cast<int>(elements_.size()) + 1; }
   int ColumnCount() const override { return static_cast<int>(columns_.size()) + 2; }
   int HeaderRows() const override { return kHeaderRows; }
@@ -99,6 +93,9 @@ class SteelSchedule : public TextTable {
   std::vector<CellSpan> Spans() const override;
   bool IsNumber(int row, int column) const override;
   bool IsEmphasised(int row) const override;
+  std::string Title() const override { return "Ведомость расхода стали, кг"; }
+  double ColumnWidth(int column) const override { return column == 0 ? 20 : 15; }
+  double RowHeight(int) const override { return 8; }
 
   // A body cell in tenths of a kilogram (rows and columns counted without the heading and the
   // mark); -1 for an empty cell.

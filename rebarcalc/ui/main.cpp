@@ -13,12 +13,14 @@
 #include "common/ui/keeping/recovery_keeper.h"
 #include "rebarcalc/batch.h"
 #include "rebarcalc/ui/Zarudede.h"
+#include "rebarcalc/ui/steel_command.h"
 #include "rebarcalc/ui/steel_schedule_window.h"
 
 int main(int argc, char* argv[]) {
-  // A batch run needs no window and no display.
+  // A batch run and a steel table need no window and no display.
   if (common::AsksForBatch(argc, argv))
     return common::RunBatch(argc, argv, rebarcalc::BatchProgram());
+  if (rebarcalc::AsksForSteelTable(argc, argv)) return rebarcalc::RunSteelTable(argc, argv);
   // The options that only print answer here, before the toolkit looks for a display.
   const common::CommandLine commandLine =
       common::ReadCommandLine(argc, argv, QStringLiteral("rebarcalc"));

@@ -17,8 +17,8 @@ namespace {
 const QColor kFaultColour{255, 200, 200};
 
 const char* const kHeadings[PositionListModel::kColumns] = {
-    "Элемент",   "Поз.",     "Класс",         "Диаметр, мм",
-    "Длина, мм", "Кол., шт", "Масса ед., кг", "Масса, кг"};
+    "Элемент",  "Поз.",       "Класс", "Диаметр, мм",   "Длина, мм",
+    "Кол., шт", "Примечание", "п.м.",  "Масса ед., кг", "Масса, кг"};
 
 QString Q(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -87,8 +87,12 @@ QVariant PositionListModel::data(const QModelIndex& index, int role) const {
   if (column >= kPositionFieldCount) {
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole || !checked.valid) return {};
-    const double mass = column == kPositionFieldCount ? checked.oneBar : checked.allBars;
-    return Q(common::FormatNumber(mass, 0, 2, common::RegionalSeparators()));
+    // The masses as the tables print them: «Масса, кг» is «Кол.» × «Масса ед., кг» exactly.
+    const long long thousandths = column == kPositionFieldCount ? checked.unitMass : checked.mass;
+    const long long units = checked.unitDecimals == 2 ? thousandths / 10 : thousandths;
+    return Q(
+        common::FormatNumber(static_cast<double>(units) / (checked.unitDecimals == 2 ? 100 : 1000),
+                             0, checked.unitDecimals, common::RegionalSeparators()));
   }
   const std::string& fault = checked.faults[column];
   switch (role) {

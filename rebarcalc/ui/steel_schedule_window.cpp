@@ -8,10 +8,12 @@
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeySequence>
+#include <QMessageBox>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -24,13 +26,18 @@
 #include "common/ui/fields/controls.h"
 #include "common/ui/history/history_log.h"
 #include "common/ui/printing/table_printer.h"
+#include "rebarcalc/steel_forms.h"
 #include "rebarcalc/steel_list_file.h"
+#ifdef HAVE_DXF
+#include "common/forms/table_dxf.h"
+#endif
 #include "rebarcalc/ui/steel_list_keeper.h"
 
 namespace rebarcalc {
 namespace {
 
-const QString kDash = QStringLiteral(" \u2014 ");
+// The positions in error a question names; the rest are counted.
+constexpr std::size_t kNamedInQuestion = 10;
 const QString kTitle = QStringLiteral("Ведомость расхода стали");
 const QString kBarsByElementTitle = QStringLiteral("Спецификация");
 constexpr QSize kStartSize{820, 560};
@@ -165,11 +172,17 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
   PrintTable = AddButton("PrintTable", QStringLiteral("Печать…"));
   SaveTableAsPdf = AddButton("SaveTableAsPdf", QStringLiteral("Сохранить в PDF…"));
   ExportTable = AddButton("ExportTable", QStringLiteral("Экспорт в CSV…"));
+  ExportTableDxf = AddButton("ExportTableDxf", QStringLiteral("Экспорт в DXF…"));
   auto* fileButtons = new QHBoxLayout;
   fileButtons->addWidget(FaultyPositions, 1);
   for (QPushButton* button : {OpenList, SaveList, PrintTable, SaveTableAsPdf, ExportTable}) {
     fileButtons->addWidget(button);
   }
+#ifdef HAVE_DXF
+  fileButtons->addWidget(ExportTableDxf);
+#else
+  ExportTableDxf->hide();
+#endif
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(SteelTabs);
   layout->addLayout(fileButtons);
@@ -186,6 +199,14 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
   ExportScheduleDialog = new common::FileDialog(this, common::FileDialog::Kind::Save,
                                                 QStringLiteral("ExportScheduleDialog"),
                                                 {QStringLiteral("csv"), kTitle});
+  const auto saveDialog = [this](const char* name, const char* extension, const QString& offered) {
+    return new common::FileDialog(this, common::FileDialog::Kind::Save, QString::fromLatin1(name),
+                                  {QString::fromLatin1(extension), offered});
+  };
+  PdfBarsByElementDialog = saveDialog("PdfBarsByElementDialog", "pdf", kBarsByElementTitle);
+  PdfScheduleDialog = saveDialog("PdfScheduleDialog", "pdf", kTitle);
+  DxfBarsByElementDialog = saveDialog("DxfBarsByElementDialog", "dxf", kBarsByElementTitle);
+  DxfScheduleDialog = saveDialog("DxfScheduleDialog", "dxf", kTitle);
 
   const auto guarded = [this](QPushButton* button, auto handler) {
     connect(button, &QPushButton::clicked, this,
@@ -208,6 +229,7 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
   guarded(PrintTable, &SteelScheduleWindow::Print);
   guarded(SaveTableAsPdf, &SteelScheduleWindow::SavePdf);
   guarded(ExportTable, &SteelScheduleWindow::Export);
+  guarded(ExportTableDxf, &SteelScheduleWindow::ExportDxf);
 
   // The list's keys, while it has the keyboard.
   const auto listKey = [this](const char* name, QKeySequence key, auto handler) {
@@ -236,7 +258,9 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
 
   connect(SteelTabs, &QTabWidget::currentChanged, this, [this] {
     const bool table = CurrentTableView() != nullptr;
-    for (QPushButton* button : {PrintTable, SaveTableAsPdf, ExportTable}) button->setEnabled(table);
+    for (QPushButton* button : {PrintTable, SaveTableAsPdf, ExportTable, ExportTableDxf}) {
+      button->setEnabled(table);
+    }
   });
   emit SteelTabs->currentChanged(0);
   connect(List, &PositionListModel::Changed, this, &SteelScheduleWindow::Recompute);
@@ -402,12 +426,14 @@ void SteelScheduleWindow::Open() {
     ThrowFileError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(*path),
                                                 QString::fromUtf8(error.what())));
   }
+  listPath_ = *path;
   SteelTabs->setCurrentIndex(0);
 }
 
 void SteelScheduleWindow::Save() {
   if (const std::optional<QString> path = SaveListDialog->Ask()) {
     common::SaveRawText(Q(PositionListText(List->Positions())), *path);
+    listPath_ = *path;
   }
 }
 
@@ -418,44 +444,98 @@ QTableView* SteelScheduleWindow::CurrentTableView() const {
   return nullptr;
 }
 
-QString SteelScheduleWindow::CurrentTableCaption() const {
-  return SteelTabs->tabText(SteelTabs->currentIndex());
+const TextTable* SteelScheduleWindow::CurrentTable() const {
+  QTableView* view = CurrentTableView();
+  return view == nullptr ? nullptr : &static_cast<SteelTableModel*>(view->model())->Table();
 }
 
-QString SteelScheduleWindow::SubjectOf(const QString& table) const {
-  return mainWindow_->windowTitle() + kDash + table;
+common::FileDialog* SteelScheduleWindow::DialogFor(common::FileDialog* barsByElement,
+                                                   common::FileDialog* schedule) {
+  return CurrentTableView() == BarsByElementView ? barsByElement : schedule;
+}
+
+QString SteelScheduleWindow::ListFileName() const {
+  return listPath_.isEmpty() ? QString() : QFileInfo(listPath_).fileName();
+}
+
+std::optional<std::string> SteelScheduleWindow::OmittedNoteOrCancel() {
+  const std::vector<std::string> names = FaultyPositionNames(List->Positions(), List->Checked());
+  if (names.empty()) return std::string();
+  QString named;
+  for (std::size_t i = 0; i < std::min(names.size(), kNamedInQuestion); ++i) {
+    named += QStringLiteral("\n") + Q(names[i]);
+  }
+  if (names.size() > kNamedInQuestion) {
+    named += QStringLiteral("\nи еще %1").arg(names.size() - kNamedInQuestion);
+  }
+  QMessageBox box(QMessageBox::Warning,
+                  common::ApplicationTitle(QApplication::applicationFilePath()),
+                  QStringLiteral("В таблицу не войдут позиции с ошибками:\n%1\n\nПод таблицей "
+                                 "будет указано, что они не вошли.")
+                      .arg(named),
+                  QMessageBox::NoButton, this);
+  box.setObjectName(QStringLiteral("OmittedPositionsQuestion"));
+  QPushButton* without = box.addButton(QStringLiteral("Вывести без них"), QMessageBox::AcceptRole);
+  without->setObjectName(QStringLiteral("OutputWithout"));
+  QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+  cancel->setObjectName(QStringLiteral("CancelOutput"));
+  box.setDefaultButton(cancel);
+  box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() != without) return std::nullopt;
+  return OmittedPositionsNote(names);
 }
 
 void SteelScheduleWindow::Print() {
-  if (QTableView* view = CurrentTableView()) {
-    auto* model = static_cast<SteelTableModel*>(view->model());
-    common::PrintTable(*view, model->Table().HeaderRows(), SubjectOf(CurrentTableCaption()));
-  }
+  const TextTable* table = CurrentTable();
+  if (table == nullptr) return;
+  const std::optional<std::string> note = OmittedNoteOrCancel();
+  if (!note) return;
+  common::PrintForm(this, FormOf(*table, common::RegionalSeparators(), *note), ListFileName());
 }
 
 void SteelScheduleWindow::SavePdf() {
-  if (QTableView* view = CurrentTableView()) {
-    auto* model = static_cast<SteelTableModel*>(view->model());
-    common::SaveTableAsPdf(*view, model->Table().HeaderRows(), SubjectOf(CurrentTableCaption()),
-                           CurrentTableCaption());
-  }
+  const TextTable* table = CurrentTable();
+  if (table == nullptr) return;
+  const std::optional<std::string> note = OmittedNoteOrCancel();
+  if (!note) return;
+  const std::optional<QString> path = DialogFor(PdfBarsByElementDialog, PdfScheduleDialog)->Ask();
+  if (!path) return;
+  common::WriteFormPdf(FormOf(*table, common::RegionalSeparators(), *note), ListFileName(), *path);
 }
 
 void SteelScheduleWindow::Export() {
-  QTableView* view = CurrentTableView();
-  if (view == nullptr) return;
-  auto* model = static_cast<SteelTableModel*>(view->model());
-  common::FileDialog* dialog =
-      view == BarsByElementView ? ExportBarsByElementDialog : ExportScheduleDialog;
-  const std::optional<QString> path = dialog->Ask();
+  const TextTable* table = CurrentTable();
+  if (table == nullptr) return;
+  const std::optional<std::string> note = OmittedNoteOrCancel();
+  if (!note) return;
+  const std::optional<QString> path =
+      DialogFor(ExportBarsByElementDialog, ExportScheduleDialog)->Ask();
   if (!path) return;
   // Numbers a spreadsheet reads: the user's decimal separator, no grouping.
   const std::string bytes =
-      TableCsvBytes(model->Table(), {common::RegionalSeparators().decimal, {}});
+      TableCsvBytes(*table, {common::RegionalSeparators().decimal, {}}, *note);
   common::WriteFileAtomically(*path, [&bytes](QIODevice& file) {
     file.write(bytes.data(), static_cast<qint64>(bytes.size()));
     return true;
   });
+}
+
+void SteelScheduleWindow::ExportDxf() {
+#ifdef HAVE_DXF
+  const TextTable* table = CurrentTable();
+  if (table == nullptr) return;
+  const std::optional<std::string> note = OmittedNoteOrCancel();
+  if (!note) return;
+  const std::optional<QString> path = DialogFor(DxfBarsByElementDialog, DxfScheduleDialog)->Ask();
+  if (!path) return;
+  // A drawing's numbers: the decimal comma of Russian drawings, no grouping.
+  const std::string bytes = common::TableDxfBytes(FormOf(*table, {",", {}}, *note));
+  common::WriteFileAtomically(*path, [&bytes](QIODevice& file) {
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return true;
+  });
+#endif
 }
 
 }  // namespace rebarcalc

@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/ui/app/file_dialogs.h"
@@ -71,10 +72,15 @@ class SteelScheduleWindow : public QWidget {
   QPushButton* PrintTable;
   QPushButton* SaveTableAsPdf;
   QPushButton* ExportTable;
+  QPushButton* ExportTableDxf;  // only where the program is built with DXF
   common::FileDialog* OpenListDialog;
   common::FileDialog* SaveListDialog;
   common::FileDialog* ExportBarsByElementDialog;
   common::FileDialog* ExportScheduleDialog;
+  common::FileDialog* PdfBarsByElementDialog;
+  common::FileDialog* PdfScheduleDialog;
+  common::FileDialog* DxfBarsByElementDialog;
+  common::FileDialog* DxfScheduleDialog;
 
   // What the buttons do.
   void AddEmpty();
@@ -87,6 +93,7 @@ class SteelScheduleWindow : public QWidget {
   void Print();
   void SavePdf();
   void Export();
+  void ExportDxf();
 
  private:
   QPushButton* AddButton(const char* name, const QString& caption);
@@ -95,16 +102,22 @@ class SteelScheduleWindow : public QWidget {
   void Bring(bool activate);
   bool eventFilter(QObject* watched, QEvent* event) override;
   QList<int> SelectedRows() const;
-  // The table on the current tab, with its view and its caption; the list tab has none.
+  // The table on the current tab and its view; the list tab has none.
   QTableView* CurrentTableView() const;
-  QString CurrentTableCaption() const;
-  QString SubjectOf(const QString& table) const;
+  const TextTable* CurrentTable() const;
+  // While positions are in error, asks whether to output the table without them («Отмена» by
+  // default). The note the output carries (empty while none is in error), or nothing to output.
+  std::optional<std::string> OmittedNoteOrCancel();
+  // The dialog that asks for the current table's file of `kind` (one of the dialogs above).
+  common::FileDialog* DialogFor(common::FileDialog* barsByElement, common::FileDialog* schedule);
+  QString ListFileName() const;
   PositionText NewPosition() const;
 
   QWidget* mainWindow_;
   QAction* showAction_;
   std::unique_ptr<SteelListKeeper> keeper_;
   bool placed_ = false;
+  QString listPath_;  // the file the list was last opened from or saved to
 };
 
 }  // namespace rebarcalc

@@ -26,7 +26,16 @@ class EmptyTable : public TextTable {
   std::vector<CellSpan> Spans() const override { return {}; }
   bool IsNumber(int, int) const override { return false; }
   bool IsEmphasised(int) const override { return false; }
+  std::string Title() const override { return {}; }
+  double ColumnWidth(int) const override { return 0; }
+  double RowHeight(int) const override { return 0; }
 };
+
+// A cell's text on one line: a heading broken into lines for paper is one line on the screen.
+QString ShownText(const TextTable& table, int row, int column) {
+  const std::string text = table.Cell(row, column, common::RegionalSeparators());
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).replace(u'\n', u' ');
+}
 
 }  // namespace
 
@@ -54,10 +63,8 @@ QVariant SteelTableModel::data(const QModelIndex& index, int role) const {
   const int row = index.row();
   const bool heading = row < table_->HeaderRows();
   switch (role) {
-    case Qt::DisplayRole: {
-      const std::string text = table_->Cell(row, index.column(), common::RegionalSeparators());
-      return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    }
+    case Qt::DisplayRole:
+      return ShownText(*table_, row, index.column());
     case Qt::TextAlignmentRole:
       if (heading) return int(Qt::AlignCenter);
       return table_->IsNumber(row, index.column()) ? int(Qt::AlignRight | Qt::AlignVCenter)
@@ -90,9 +97,8 @@ void ShowSpans(QTableView* view, const TextTable& table) {
   const int padding = 2 * plain.averageCharWidth();
   std::vector<int> widths(table.ColumnCount(), 3 * plain.averageCharWidth());
   const auto widthOf = [&](int row, int column) {
-    const std::string text = table.Cell(row, column, common::RegionalSeparators());
     return (table.IsEmphasised(row) ? bold : plain)
-               .horizontalAdvance(QString::fromStdString(text)) +
+               .horizontalAdvance(ShownText(table, row, column)) +
            padding;
   };
   for (int column = 0; column < table.ColumnCount(); ++column) {

@@ -97,7 +97,7 @@ TEST(SteelPositions, EveryBadCellIsNamedAndLeavesThePositionOutOfTheTables) {
           << c.name << ", field " << field;
     }
     EXPECT_EQ(list.faultyCount, 1) << c.name;
-    // Only the good position counts: 0,888 kg.
+    // Only the good position counts: 0,89 kg.
     EXPECT_EQ(SteelSchedule(list).Tenths(0, 2), 9) << c.name;
   }
 }
@@ -135,33 +135,41 @@ const std::vector<PositionText> kBeam = {
     P("Б-1", "3", "А240", "8", "1000", "10"),
 };
 
-TEST(SteelTables, BarsOfOneElement) {
+TEST(SteelTables, SpecificationOfOneElement) {
   const BarsByElement bars(CheckPositions(kBeam));
   EXPECT_EQ(Rows(bars), (std::vector<std::string>{
-                            "Поз.|Наименование|Кол.|Масса ед., кг|Масса, кг",
-                            "Б-1||||",
-                            "1|Ø12 А500С ГОСТ 34028-2016, L = 1000|10|0,89|8,88",
-                            "2|Ø16 А500С ГОСТ 34028-2016, L = 2000|3|3,16|9,47",
-                            "3|Ø8 А240 ГОСТ 34028-2016, L = 1000|10|0,40|3,95",
-                            "Итого||||22,30",
+                            "Поз.|Обозначение|Наименование|Кол.|Масса\nед., кг|Примечание",
+                            "||Б-1|||",
+                            "1|ГОСТ 34028-2016|Ø12 А500С, L = 1000|10|0,89|",
+                            "2|ГОСТ 34028-2016|Ø16 А500С, L = 2000|3|3,16|",
+                            "3|ГОСТ 34028-2016|Ø8 А240, L = 1000|10|0,40|",
                         }));
-  EXPECT_EQ(bars.Spans(), (std::vector<CellSpan>{{1, 0, 1, 5}, {5, 0, 1, 4}}));
+  EXPECT_TRUE(bars.Spans().empty());
+  // The form's columns: 185 mm in all.
+  double width = 0;
+  for (int column = 0; column < bars.ColumnCount(); ++column) width += bars.ColumnWidth(column);
+  EXPECT_EQ(width, 185);
 }
 
 TEST(SteelTables, ScheduleOfOneElementAddsUpItsPrintedCells) {
   const SteelSchedule schedule(CheckPositions(kBeam));
   EXPECT_EQ(Rows(schedule), (std::vector<std::string>{
-                                "Марка элемента|Изделия арматурные|||||Всего",
+                                "Марка\nэлемента|Изделия арматурные|||||Всего",
                                 "|Арматура класса|||||",
-                                "|А240 ГОСТ 34028-2016||А500С ГОСТ 34028-2016|||",
+                                "|А240||А500С|||",
+                                "|ГОСТ 34028-2016||ГОСТ 34028-2016|||",
                                 "|Ø8|Итого|Ø12|Ø16|Итого|",
                                 "Б-1|4,0|4,0|8,9|9,5|18,4|22,4",
                                 "Всего|4,0|4,0|8,9|9,5|18,4|22,4",
                             }));
-  EXPECT_EQ(
-      schedule.Spans(),
-      (std::vector<CellSpan>{
-          {0, 0, 4, 1}, {0, 6, 4, 1}, {0, 1, 1, 5}, {1, 1, 1, 5}, {2, 1, 1, 2}, {2, 3, 1, 3}}));
+  EXPECT_EQ(schedule.Spans(), (std::vector<CellSpan>{{0, 0, 5, 1},
+                                                     {0, 6, 5, 1},
+                                                     {0, 1, 1, 5},
+                                                     {1, 1, 1, 5},
+                                                     {2, 1, 1, 2},
+                                                     {3, 1, 1, 2},
+                                                     {2, 3, 1, 3},
+                                                     {3, 3, 1, 3}}));
 }
 
 TEST(SteelTables, TotalsAreSumsOfThePrintedCellsAcrossElements) {
@@ -170,18 +178,31 @@ TEST(SteelTables, TotalsAreSumsOfThePrintedCellsAcrossElements) {
                                                P("П-2", "1", "А240", "6", "1000", "1"),
                                                P("П-3", "1", "А240", "6", "1000", "1")}));
   const std::vector<std::string> rows = Rows(schedule);
-  EXPECT_EQ(rows[4], "П-1|0,2|0,2|0,2");
+  EXPECT_EQ(rows[5], "П-1|0,2|0,2|0,2");
   EXPECT_EQ(rows.back(), "Всего|0,6|0,6|0,6");
 }
 
-TEST(SteelTables, AnElementWithNoValidPositionLeftLeavesNoRowAndNoColumn) {
+TEST(SteelTables, MarksInNaturalOrderInBothTables) {
+  const CheckedList list = CheckPositions(
+      {P("Б-1", "1", "А240", "6", "1000", "1"), P("Б-10", "1", "А240", "6", "1000", "1"),
+       P("П-1", "1", "А240", "6", "1000", "1"), P("Б-2", "1", "А240", "6", "1000", "1"),
+       P("Б-02а", "1", "А240", "6", "1000", "1")});
+  EXPECT_EQ(list.elements, (std::vector<std::string>{"Б-1", "Б-2", "Б-02а", "Б-10", "П-1"}));
+  const std::vector<std::string> schedule = Rows(SteelSchedule(list));
+  EXPECT_TRUE(schedule[5].starts_with("Б-1|")) << schedule[5];
+  EXPECT_TRUE(schedule[8].starts_with("Б-10|")) << schedule[8];
+  EXPECT_EQ(Rows(BarsByElement(list))[7], "||Б-10|||");
+}
+
+TEST(SteelTables, AnElementWithNoValidPositionLeavesNoRowAndNoColumn) {
   const CheckedList list = CheckPositions(
       {P("Б-1", "1", "А500С", "12", "1000", "10"), P("Б-2", "1", "А240", "8", "1000", "0")});
-  EXPECT_EQ(Rows(BarsByElement(list)).size(), 4u);  // heading, Б-1, its position, «Итого»
+  EXPECT_EQ(Rows(BarsByElement(list)).size(), 3u);  // heading, Б-1, its position
   EXPECT_EQ(Rows(SteelSchedule(list)), (std::vector<std::string>{
-                                           "Марка элемента|Изделия арматурные||Всего",
+                                           "Марка\nэлемента|Изделия арматурные||Всего",
                                            "|Арматура класса||",
-                                           "|А500С ГОСТ 34028-2016||",
+                                           "|А500С||",
+                                           "|ГОСТ 34028-2016||",
                                            "|Ø12|Итого|",
                                            "Б-1|8,9|8,9|8,9",
                                            "Всего|8,9|8,9|8,9",
@@ -194,30 +215,83 @@ TEST(SteelTables, SmallestAndLargestBarsWithDiametersInNumericOrder) {
                                            P("К-1", "2", "В500С", "3", "1000", "1"),
                                            P("К-1", "3", "В500С", "10", "1000", "1")});
   const std::vector<std::string> bars = Rows(BarsByElement(list));
-  EXPECT_EQ(bars[2], "1|Ø40 В500С ГОСТ Р 52544-2006, L = 12000|10|118,38|1\u00A0183,80");
-  EXPECT_EQ(bars[3], "2|Ø3 В500С ГОСТ Р 52544-2006, L = 1000|1|0,06|0,06");
-  EXPECT_EQ(bars[5], "Итого||||1\u00A0184,48");
+  EXPECT_EQ(bars[2], "1|ГОСТ Р 52544-2006|Ø40 В500С, L = 12000|10|118,38|");
+  EXPECT_EQ(bars[3], "2|ГОСТ Р 52544-2006|Ø3 В500С, L = 1000|1|0,055|");
   const std::vector<std::string> schedule = Rows(SteelSchedule(list));
-  EXPECT_EQ(schedule[3], "|Ø3|Ø10|Ø40|Итого|");
-  EXPECT_EQ(schedule[4], "К-1|0,1|0,6|1\u00A0183,8|1\u00A0184,5|1\u00A0184,5");
+  EXPECT_EQ(schedule[4], "|Ø3|Ø10|Ø40|Итого|");
+  EXPECT_EQ(schedule[5], "К-1|0,1|0,6|1\u00A0183,8|1\u00A0184,5|1\u00A0184,5");
 }
 
-TEST(SteelTables, MassesAreTheSingleCountTabs) {
-  // The tab's line for the same bars prints the same two masses.
-  for (const auto& [d, length, count, oneBar, allBars] :
-       {std::tuple{"25", "1000", "10", "3,84", "38,40"},
-        std::tuple{"40", "12000", "10", "118,38", "1\u00A0183,80"},
-        std::tuple{"12", "1234.5", "7", "1,10", "7,67"}}) {
-    const BarsByElement bars(CheckPositions({P("1", "1", "А400", d, length, count)}));
-    EXPECT_EQ(bars.Cell(2, 3, kComma), oneBar) << d;
-    EXPECT_EQ(bars.Cell(2, 4, kComma), allBars) << d;
-    const std::string line = SingleCount(d, length, count, kComma);
-    EXPECT_NE(
-        line.find(std::string("1 шт.") + (std::string(oneBar).size() < 5 ? " " : "") + oneBar),
-        std::string::npos)
-        << line;
-    EXPECT_NE(line.find(std::string(allBars) + "кг"), std::string::npos) << line;
+// A checker multiplies «Кол.» by the printed «Масса ед.» and adds the products up; the cells
+// must give the same figures, not the exact masses.
+TEST(SteelTables, AMassIsTheCountTimesThePrintedUnitMass) {
+  const struct {
+    const char* name;
+    PositionText position;
+    const char* count;
+    const char* unit;
+    long long mass;    // thousandths of a kilogram
+    const char* cell;  // the schedule's
+  } cases[] = {
+      // 0,0888 kg prints 0,09 with two decimals: three are printed, 120 × 0,089.
+      {"short Ø6", P("П-1", "1", "А240", "6", "400", "120"), "120", "0,089", 10680, "10,7"},
+      // 7 × 1,58 = 11,06 → 11,1 where the exact 11,046 kg would print 11,0.
+      {"Ø16", P("П-1", "1", "А500С", "16", "1000", "7"), "7", "1,58", 11060, "11,1"},
+      // 7 × 1,10 = 7,70 where the single-count tab prints 7,67.
+      {"Ø12", P("П-1", "1", "А400", "12", "1234.5", "7"), "7", "1,10", 7700, "7,7"},
+      // Running metres: 12,34 m prints 12,3; 12,3 × 0,888 = 10,9224 → 10,922 kg.
+      {"running metres",
+       {{"П-1", "1", "А500С", "12", "", "12,34", "п.м.", "1"}},
+       "12,3",
+       "0,888",
+       10922,
+       "10,9"},
+      // 0,05 m × 0,222 = 0,0111 → 0,011 kg, rounded half up from 0,01110.
+      {"a tenth of Ø6",
+       {{"П-1", "1", "А240", "6", "", "0,06", "", "1"}},
+       "0,1",
+       "0,222",
+       22,
+       "0,0"},
+  };
+  for (const auto& c : cases) {
+    const CheckedList list = CheckPositions({c.position});
+    ASSERT_TRUE(list.positions[0].valid) << c.name;
+    EXPECT_EQ(list.positions[0].mass, c.mass) << c.name;
+    const std::vector<std::string> bars = Rows(BarsByElement(list));
+    EXPECT_EQ(BarsByElement(list).Cell(2, 3, kComma), c.count) << c.name;
+    EXPECT_EQ(BarsByElement(list).Cell(2, 4, kComma), c.unit) << c.name;
+    EXPECT_EQ(SteelSchedule(list).Cell(5, 1, kComma), c.cell) << c.name;
   }
+  const CheckedList metres =
+      CheckPositions({{{"П-1", "1", "А500С", "12", "", "12,34", "п.м.", "1"}}});
+  EXPECT_EQ(Rows(BarsByElement(metres))[2], "1|ГОСТ 34028-2016|Ø12 А500С|12,3|0,888|п.м.");
+  EXPECT_EQ(CheckPositions({{{"П-1", "1", "А500С", "12", "", "0,04", "", "1"}}})
+                .positions[0]
+                .Fault(PositionField::Count),
+            "Длина в погонных метрах должна быть не меньше 0,1");
+}
+
+TEST(SteelTables, TheSingleCountTabKeepsItsOwnExactMasses) {
+  const std::string line = SingleCount("12", "1234.5", "7", kComma);
+  EXPECT_NE(line.find("1,10"), std::string::npos) << line;
+  EXPECT_NE(line.find("7,67кг"), std::string::npos) << line;
+}
+
+TEST(SteelTables, TheNoteNamesEveryPositionLeftOut) {
+  const std::vector<PositionText> positions = {P("Б-1", "4", "А500С", "11", "1000", "1"),
+                                               P("Б-1", "5", "А500С", "12", "1000", "1"),
+                                               P("", "x", "А500С", "12", "1000", "1")};
+  const CheckedList list = CheckPositions(positions);
+  const std::vector<std::string> names = FaultyPositionNames(positions, list);
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "Б-1 поз. 4 (диаметр 11 мм отсутствует в сортаменте)",
+                       "без марки поз. x (не указана марка)",
+                   }));
+  EXPECT_EQ(OmittedPositionsNote(names),
+            "Не вошли позиции с ошибками: Б-1 поз. 4 (диаметр 11 мм отсутствует в сортаменте), "
+            "без марки поз. x (не указана марка)");
+  EXPECT_EQ(OmittedPositionsNote({}), "");
 }
 
 // The Windows-1251 bytes of «Б-1;1;А500С;12;1000;2» under the heading, as saved.
@@ -279,12 +353,29 @@ TEST(SteelListFile, ClipboardRowsAreTabSeparatedAndSkipASpreadsheetsHeading) {
             rows);
 }
 
-TEST(SteelListFile, TablesExportAsUtf8WithByteOrderMark) {
-  const std::string csv = TableCsvBytes(BarsByElement(CheckPositions(kBeam)), {",", ""});
+TEST(SteelListFile, NotesAndRunningMetresAddTwoColumnsOnlyWhereAPositionHasThem) {
+  const std::string classic = "Элемент;Поз.;Класс;Диаметр, мм;Длина, мм;Кол., шт\r\n";
+  const std::string full = "Элемент;Поз.;Класс;Диаметр, мм;Длина, мм;Кол., шт;Примечание;п.м.\r\n";
+  const PositionText metres = {{"П-1", "2", "А500С", "12", "", "12,3", "п.м.", "1"}};
+  EXPECT_EQ(PositionListText({P("Б-1", "1", "А500С", "12", "1000", "2")}),
+            classic + "Б-1;1;А500С;12;1000;2\r\n");
+  EXPECT_EQ(PositionListText({P("Б-1", "1", "А500С", "12", "1000", "2"), metres}),
+            full + "Б-1;1;А500С;12;1000;2;;\r\nП-1;2;А500С;12;;12,3;п.м.;1\r\n");
+  EXPECT_EQ(ReadPositionList(PositionListText({metres})), std::vector<PositionText>{metres});
+  // In the first form a seventh field is still part of the count, as it always was.
+  EXPECT_EQ(ReadPositionList(classic + "Б-1;1;А500С;12;1000;2;x\r\n")[0][PositionField::Count],
+            "2;x");
+  EXPECT_EQ(ReadPositionList(full + "Б-1;1;А500С;12;1000;2;x\r\n")[0][PositionField::Note], "x");
+}
+
+TEST(SteelListFile, TablesExportAsUtf8WithByteOrderMarkAndTheNoteLast) {
+  const std::string csv =
+      TableCsvBytes(BarsByElement(CheckPositions(kBeam)), {",", ""}, "Не вошли позиции");
   EXPECT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
-  EXPECT_NE(csv.find("\r\n1;Ø12 А500С ГОСТ 34028-2016, L = 1000;10;0,89;8,88\r\n"),
+  EXPECT_NE(csv.find("Поз.;Обозначение;Наименование;Кол.;Масса ед., кг;Примечание\r\n"),
             std::string::npos);
-  EXPECT_NE(csv.find("\r\nИтого;;;;22,30\r\n"), std::string::npos);
+  EXPECT_NE(csv.find("\r\n1;ГОСТ 34028-2016;Ø12 А500С, L = 1000;10;0,89;\r\n"), std::string::npos);
+  EXPECT_TRUE(csv.ends_with("\r\nНе вошли позиции\r\n"));
 }
 
 }  // namespace

@@ -2,16 +2,24 @@
 // The steel schedule of a large drawing: 10,000 positions across 300 elements. After an edit of
 // one cell both tables are made again from the whole list (the goal: under 20 ms), and in the
 // window the edit goes through the undo stack into the models the views show, which make the
-// texts only of the rows they show. Without a display set QT_QPA_PLATFORM=offscreen.
+// texts only of the rows they show. Both tables as PDF and as DXF, each from the list read anew
+// (the goal: under 0.5 s each). Without a display set QT_QPA_PLATFORM=offscreen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
+#include "common/ui/fields/regional_separators.h"
+#include "common/ui/printing/table_printer.h"
+#include "rebarcalc/steel_forms.h"
 #include "rebarcalc/steel_positions.h"
 #include "rebarcalc/steel_tables.h"
 #include "rebarcalc/ui/steel_schedule_window.h"
+#ifdef HAVE_DXF
+#include "common/forms/table_dxf.h"
+#endif
 
 namespace {
 
@@ -66,5 +74,38 @@ void WindowAfterAnEdit(benchmark::State& state) {
   window.Undo->clear();
 }
 BENCHMARK(WindowAfterAnEdit)->Unit(benchmark::kMillisecond);
+
+// The table of the benchmark's argument: 0 the specification, 1 the schedule.
+std::unique_ptr<rebarcalc::TextTable> TableOf(const benchmark::State& state,
+                                              const rebarcalc::CheckedList& list) {
+  if (state.range(0) == 0) return std::make_unique<rebarcalc::BarsByElement>(list);
+  return std::make_unique<rebarcalc::SteelSchedule>(list);
+}
+
+void TablePdf(benchmark::State& state) {
+  const std::vector<PositionText> positions = LargeList();
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("table.pdf"));
+  for (auto _ : state) {
+    const rebarcalc::CheckedList list = rebarcalc::CheckPositions(positions);
+    const common::TableForm form =
+        rebarcalc::FormOf(*TableOf(state, list), common::RegionalSeparators(), {});
+    common::WriteFormPdf(form, QStringLiteral("list.csv"), path);
+  }
+}
+BENCHMARK(TablePdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+#ifdef HAVE_DXF
+void TableDxf(benchmark::State& state) {
+  const std::vector<PositionText> positions = LargeList();
+  for (auto _ : state) {
+    const rebarcalc::CheckedList list = rebarcalc::CheckPositions(positions);
+    const std::string bytes =
+        common::TableDxfBytes(rebarcalc::FormOf(*TableOf(state, list), {",", {}}, {}));
+    benchmark::DoNotOptimize(bytes.size());
+  }
+}
+BENCHMARK(TableDxf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+#endif
 
 }  // namespace

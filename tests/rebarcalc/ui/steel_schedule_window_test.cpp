@@ -8,11 +8,17 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -129,8 +135,8 @@ TEST_F(SteelScheduleWindowTest, CtrlEnterOnTheSingleCountTabAddsItsBarsWithoutCa
             (std::vector<PositionText>{P("1", "1", "А500С", "25", "1000,0", "10"),
                                        P("1", "2", "А500С", "12", "1000,0", "10")}));
   // The masses the tab prints for the same bars.
-  EXPECT_EQ(Cell(*window->List, 0, 6), QStringLiteral("3,84"));
-  EXPECT_EQ(Cell(*window->List, 0, 7), QStringLiteral("38,40"));
+  EXPECT_EQ(Cell(*window->List, 0, 8), QStringLiteral("3,84"));
+  EXPECT_EQ(Cell(*window->List, 0, 9), QStringLiteral("38,40"));
   // The next takes the element and class of the last position.
   window->List->setData(window->List->index(1, 0), QStringLiteral("Б-2"), Qt::EditRole);
   window->List->setData(window->List->index(1, 2), QStringLiteral("А240"), Qt::EditRole);
@@ -161,12 +167,12 @@ TEST_F(SteelScheduleWindowTest, EveryBadCellIsMarkedNamedAndLeftOutUntilMended) 
     EXPECT_EQ(Cell(*window->List, 1, c.column, Qt::ToolTipRole), QString::fromUtf8(c.tooltip))
         << c.tooltip;
     EXPECT_TRUE(window->List->index(1, c.column).data(Qt::BackgroundRole).isValid()) << c.tooltip;
-    EXPECT_EQ(Cell(*window->List, 1, 7), QString()) << c.tooltip;
+    EXPECT_EQ(Cell(*window->List, 1, 9), QString()) << c.tooltip;
     EXPECT_EQ(window->FaultyPositions->text(),
               QStringLiteral("Позиций с ошибками: 1; в таблицы они не вошли"))
         << c.tooltip;
     EXPECT_NE(Tables(), before) << c.tooltip;
-    EXPECT_TRUE(Tables().contains(QStringLiteral("Итого||||8,88|"))) << c.tooltip;
+    EXPECT_TRUE(Tables().contains(QStringLiteral("Б-1|8,9|8,9|8,9|"))) << c.tooltip;
     // The text typed stays, and one undo mends it.
     EXPECT_EQ(Cell(*window->List, 1, c.column), QString::fromUtf8(c.text));
     window->Undo->undo();
@@ -258,12 +264,15 @@ TEST_F(SteelScheduleWindowTest, TablesExportForSpreadsheets) {
 TEST_F(SteelScheduleWindowTest, TablesAreViewsWithTheirCellsJoined) {
   Fill({P("Б-1", "2", "А500С", "16", "2000", "3"), P("Б-1", "1", "А500С", "12", "1000", "10"),
         P("Б-1", "3", "А240", "8", "1000", "10")});
-  EXPECT_EQ(Cell(*window->Schedule, 4, 6), QStringLiteral("22,4"));
+  EXPECT_EQ(Cell(*window->Schedule, 5, 6), QStringLiteral("22,4"));
   EXPECT_EQ(window->ScheduleView->columnSpan(2, 3), 3);
-  EXPECT_EQ(window->ScheduleView->rowSpan(0, 0), 4);
-  EXPECT_EQ(window->BarsByElementView->columnSpan(1, 0), 5);
-  EXPECT_EQ(Cell(*window->BarsByElement, 2, 1),
-            QStringLiteral("Ø12 А500С ГОСТ 34028-2016, L = 1000"));
+  EXPECT_EQ(window->ScheduleView->rowSpan(0, 0), 5);
+  // A heading broken into lines on paper is one line on the screen.
+  EXPECT_EQ(Cell(*window->Schedule, 0, 0), QStringLiteral("Марка элемента"));
+  EXPECT_EQ(Cell(*window->BarsByElement, 2, 2), QStringLiteral("Ø12 А500С, L = 1000"));
+  // «Масса, кг» of the list is «Кол.» × «Масса ед., кг» as printed.
+  EXPECT_EQ(Cell(*window->List, 0, 8), QStringLiteral("3,16"));
+  EXPECT_EQ(Cell(*window->List, 0, 9), QStringLiteral("9,48"));
 }
 
 TEST_F(SteelScheduleWindowTest, SavesWindows1251AndOpensUtf8MarkingBadRows) {
@@ -373,7 +382,7 @@ QStringList PdfPages(const QString& pdf) {
   return pages;
 }
 
-TEST_F(SteelScheduleWindowTest, PdfOfA200PositionListHasEveryElementTotalAndHeadingOnEveryPage) {
+TEST_F(SteelScheduleWindowTest, PdfOfA200PositionListIsTheFormOnA4WithHeadingOnEveryPage) {
   std::vector<PositionText> positions;
   const char* const diameters[] = {"8", "12", "16", "20", "25"};
   for (int i = 0; i < 200; ++i) {
@@ -383,41 +392,166 @@ TEST_F(SteelScheduleWindowTest, PdfOfA200PositionListHasEveryElementTotalAndHead
         P(mark.c_str(), number.c_str(), i % 2 ? "А240" : "А500С", diameters[i % 5], "1000", "10"));
   }
   Fill(positions);
+  const QString list = folder.filePath("Плита П-1.csv");
+  Answer(list);
+  window->SaveList->click();
   const struct {
     QTableView* view;
+    const char* title;
     const char* heading;
-    const char* total;
+    const char* size;  // pdfinfo's page size, points
   } tables[] = {
-      {window->ScheduleView, "Марка элемента", "Всего"},
-      {window->BarsByElementView, "Наименование", "Итого"},
+      {window->ScheduleView, "Ведомость расхода стали, кг", "Марка", "842 x 595"},
+      {window->BarsByElementView, "Спецификация", "Обозначение", "595 x 842"},
   };
   for (const auto& table : tables) {
     const QString pdf = folder.filePath("table.pdf");
-    common::WriteTablePdf(
-        *table.view,
-        static_cast<rebarcalc::SteelTableModel*>(table.view->model())->Table().HeaderRows(),
-        QStringLiteral("Арматура — таблица"), pdf);
+    Answer(pdf);
+    window->SteelTabs->setCurrentWidget(table.view);
+    window->SaveTableAsPdf->click();
+    ASSERT_TRUE(errors.empty()) << errors[0].toStdString();
     const QStringList pages = PdfPages(pdf);
-    ASSERT_GE(pages.size(), 2) << table.heading;
+    ASSERT_GE(pages.size(), 2) << table.title;
+    EXPECT_TRUE(pages[0].contains(QString::fromUtf8(table.title))) << table.title;
+    EXPECT_FALSE(pages[1].contains(QString::fromUtf8(table.title))) << table.title;
     const QString all = pages.join(u'\n');
     for (int page = 0; page < pages.size(); ++page) {
       EXPECT_TRUE(pages[page].contains(QString::fromUtf8(table.heading))) << page;
-      EXPECT_TRUE(pages[page].contains(QStringLiteral("Арматура — таблица"))) << page;
+      EXPECT_TRUE(pages[page].contains(QStringLiteral("Плита П-1.csv"))) << page;
       EXPECT_TRUE(
-          pages[page].contains(QStringLiteral("Стр. %1 из %2").arg(page + 1).arg(pages.size())));
+          pages[page].contains(QStringLiteral("Лист %1 из %2").arg(page + 1).arg(pages.size())));
+      // No program name and no time on a drawing's page.
+      EXPECT_FALSE(pages[page].contains(QStringLiteral("Rebarcalc"), Qt::CaseInsensitive));
+      EXPECT_FALSE(pages[page].contains(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d"))));
     }
     for (int element = 1; element <= 40; ++element) {
       EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("Б-%1(?!\\d)").arg(element))))
           << element;
     }
-    EXPECT_EQ(all.count(QString::fromUtf8(table.total)),
-              table.view == window->ScheduleView ? pages.size() + 1 : 40);
+    QProcess info;
+    info.start("pdfinfo", {pdf});
+    ASSERT_TRUE(info.waitForFinished(60000));
+    const QString pageSize = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(pageSize.contains(
+        QRegularExpression(QStringLiteral("Page size: +%1 pts \\(A4\\)").arg(table.size))))
+        << table.title << pageSize.toStdString();
+    if (table.view != window->BarsByElementView) continue;
+    // At 1:1 the form's 185 mm run from the 20 mm margin to 5 mm before the edge: at 10 pixels
+    // to the millimetre the grid's outer lines are near pixels 200 and 2050 across the middle.
+    const QString image = folder.filePath("page");
+    QProcess render;
+    render.start("pdftoppm",
+                 {"-r", "254", "-f", "1", "-l", "1", "-gray", "-singlefile", pdf, image});
+    ASSERT_TRUE(render.waitForFinished(60000));
+    const QImage page(image + QStringLiteral(".pgm"));
+    ASSERT_FALSE(page.isNull());
+    int left = -1;
+    int right = -1;
+    for (int x = 0; x < page.width(); ++x) {
+      if (qGray(page.pixel(x, page.height() / 2)) < 128) {
+        if (left < 0) left = x;
+        right = x;
+      }
+    }
+    EXPECT_NEAR(left, 200, 3);
+    EXPECT_NEAR(right, 2050, 3);
   }
   // The schedule's grand total: 40 × (4,0 + 8,9 + 15,8 + 24,7 + 38,4), the cells of 10 bars of
-  // 1 m each.
+  // 1 m each at the printed masses of one.
   EXPECT_EQ(Cell(*window->Schedule, window->Schedule->rowCount() - 1,
                  window->Schedule->columnCount() - 1),
             QStringLiteral("3 672,0"));
+}
+
+// Answers the question about positions in error when it comes: a button by its name, or Enter
+// for the default.
+void AnswerQuestion(const char* button, QString* text = nullptr) {
+  QTimer::singleShot(0, [button, text] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->objectName(), QStringLiteral("OmittedPositionsQuestion"));
+    if (text) *text = box->text();
+    if (button == nullptr) {
+      QTest::keyClick(box, Qt::Key_Return);
+    } else {
+      box->findChild<QPushButton*>(QString::fromLatin1(button))->click();
+    }
+  });
+}
+
+TEST_F(SteelScheduleWindowTest, NoOutputLeavesPositionsInErrorOutUnsaid) {
+  Fill({P("Б-1", "4", "А500С", "11", "1000", "10"), P("Б-1", "5", "А500С", "12", "1000", "10")});
+  const QString note = QStringLiteral(
+      "Не вошли позиции с ошибками: Б-1 поз. 4 (диаметр 11 мм отсутствует в сортаменте)");
+  const struct {
+    QPushButton* button;
+    const char* file;
+    std::function<QString(const QString&)> read;
+  } outputs[] = {
+      {window->ExportTable, "table.csv",
+       [](const QString& path) { return QString::fromUtf8(ui_test::ReadBytes(path)); }},
+      {window->SaveTableAsPdf, "table.pdf",
+       [](const QString& path) { return PdfPages(path).join(u'\n').simplified(); }},
+#ifdef HAVE_DXF
+      {window->ExportTableDxf, "table.dxf",
+       [](const QString& path) {
+         // The texts of the drawing in their order, the note's lines joined again.
+         QStringDecoder fromCodePage("windows-1251");
+         const QStringList pairs =
+             QString(fromCodePage(ui_test::ReadBytes(path))).split(QStringLiteral("\r\n"));
+         QStringList texts;
+         for (qsizetype i = 0; i + 1 < pairs.size(); ++i) {
+           if (pairs[i] == QStringLiteral("  1")) texts += pairs[i + 1];
+         }
+         return texts.join(u' ');
+       }},
+#endif
+  };
+  window->SteelTabs->setCurrentWidget(window->ScheduleView);
+  for (const auto& output : outputs) {
+    const QString path = folder.filePath(QString::fromLatin1(output.file));
+    int asked = 0;
+    common::FileDialog::SetAnswerForTests([&](const common::FileDialog&) -> std::optional<QString> {
+      ++asked;
+      return path;
+    });
+    // «Отмена» is the default: Enter writes nothing and asks for no file.
+    QString question;
+    AnswerQuestion(nullptr, &question);
+    output.button->click();
+    EXPECT_TRUE(question.contains(QStringLiteral("Б-1 поз. 4 (диаметр 11 мм")))
+        << question.toStdString();
+    EXPECT_EQ(asked, 0) << output.file;
+    EXPECT_FALSE(QFileInfo::exists(path)) << output.file;
+
+    AnswerQuestion("OutputWithout");
+    output.button->click();
+    EXPECT_EQ(asked, 1) << output.file;
+    ASSERT_TRUE(QFileInfo::exists(path)) << output.file;
+    const QString text = output.read(path);
+    EXPECT_TRUE(text.contains(note)) << output.file << ": " << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("8,9"))) << output.file;
+  }
+  EXPECT_TRUE(errors.empty());
+  // Print: «Отмена» shows no print dialog.
+  AnswerQuestion("CancelOutput");
+  window->PrintTable->click();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(SteelScheduleWindowTest, TheQuestionNamesTenPositionsAndCountsTheRest) {
+  std::vector<PositionText> positions;
+  for (int i = 1; i <= 13; ++i) {
+    positions.push_back(P("П-1", std::to_string(i).c_str(), "А240", "8", "0", "1"));
+  }
+  Fill(positions);
+  window->SteelTabs->setCurrentWidget(window->BarsByElementView);
+  QString question;
+  AnswerQuestion("CancelOutput", &question);
+  window->ExportTable->click();
+  EXPECT_TRUE(question.contains(QStringLiteral("П-1 поз. 10 (длина должна быть больше нуля)")));
+  EXPECT_FALSE(question.contains(QStringLiteral("П-1 поз. 11")));
+  EXPECT_TRUE(question.contains(QStringLiteral("и еще 3")));
 }
 #endif
 
