@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rebarcalc/anchorage.h"
 
+#include "rebarcalc/anchorage_table.h"
+#include "rebarcalc/steel_list_file.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -252,6 +255,61 @@ TEST(Anchorage, ClassDiameters) {
   EXPECT_EQ(DiametersOfClass("A240").front(), 6);
   EXPECT_EQ(DiametersOfClass("А500С").back(), 40);
   EXPECT_TRUE(DiametersOfClass("А800").empty());
+}
+
+// Every row of the drawing's table is the single calculation of its diameter.
+TEST(AnchorageTable, RowsAreTheSingleCalculation) {
+  for (const AnchorageInputs& conditions :
+       {Bar("В25", "А500", "", kTension), Bar("В15", "А240", "", kCompression, "0.7", "100"),
+        Bar("В60", "В500", "", kTension, "1", "30", "0,9")}) {
+    SCOPED_TRACE(std::string(conditions.barClass));
+    const AnchorageTable table(conditions);
+    const std::vector<double> diameters = DiametersOfClass(conditions.barClass);
+    ASSERT_EQ(table.Rows().size(), diameters.size());
+    for (std::size_t i = 0; i < diameters.size(); ++i) {
+      AnchorageInputs bar = conditions;
+      const std::string d = common::ShortestNumber(diameters[i]);
+      bar.diameter = d;
+      const AnchorageLengths single = ComputeAnchorage(bar);
+      EXPECT_EQ(table.Rows()[i].diameter, diameters[i]);
+      EXPECT_EQ(table.Rows()[i].anchorage, single.anchorage.drawing) << d;
+      EXPECT_EQ(table.Rows()[i].lap, single.lap.drawing) << d;
+    }
+  }
+  // A few rows worked by hand (the single calculation's cases above).
+  const AnchorageTable table(Bar("В25", "А500", "", kTension));
+  ASSERT_EQ(table.RowCount(), 2 + 16);
+  const struct {
+    int row;
+    const char* d;
+    const char* lan;
+    const char* lap;
+  } rows[] = {{2, "6", "250", "300"},  // 435·6/10,5 = 248,57; ·1,2 = 298,29
+              {7, "12", "500", "600"},
+              {9, "16", "665", "800"},
+              {16, "36", "1660", "1990"},
+              {17, "40", "1845", "2210"}};
+  for (const auto& r : rows) {
+    EXPECT_EQ(table.Cell(r.row, 0, kComma), r.d);
+    EXPECT_EQ(table.Cell(r.row, 1, kComma), r.lan);
+    EXPECT_EQ(table.Cell(r.row, 2, kComma), r.lap);
+  }
+  EXPECT_EQ(FaultOf([] { AnchorageTable(Bar("В25", "А800", "", kTension)); }),
+            "Класс арматуры — А240, А400, А500, А600 или В500");
+  EXPECT_EQ(FaultOf([] { AnchorageTable(Bar("В25", "А500", "", kTension, "2")); }),
+            "As,cal/As,ef — больше 0 и не больше 1");
+}
+
+TEST(AnchorageTable, AsCsv) {
+  const std::string csv =
+      TableCsvBytes(AnchorageTable(Bar("В25", "В500", "", kTension)), {",", ""});
+  EXPECT_EQ(csv.substr(0, csv.find("\r\n4;")),
+            "\xEF\xBB\xBF\"Бетон В25, gamma_b1 = 1,0; арматура В500; растяжение; As,cal/As,ef = 1; "
+            "стыкуемых в одном сечении 50 %\";;\r\n"
+            "Ø, мм;lan, мм;l_l, мм\r\n"
+            // 435·3/8,4 = 155,36: 200 and 250 mm govern
+            "3;200;250");
+  EXPECT_TRUE(csv.ends_with("\r\n16;830;995\r\n"));  // 435·16/8,4 = 828,57; ·1,2 = 994,29
 }
 
 }  // namespace

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The drawing's table of anchorage and lap lengths: for one concrete, one class and one set of
+// conditions, lan and l_l of every diameter of the catalogue the class covers, as the single
+// calculation gives them for the drawing (rounded up to 5 mm).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "rebarcalc/anchorage.h"
+#include "rebarcalc/steel_tables.h"
+
+namespace rebarcalc {
+
+// Two heading rows: the conditions across the table, then «Ø, мм», «lan, мм», «l_l, мм»; a row
+// per diameter, ascending. The inputs' diameter is not used; any other input outside its range
+// throws common::InputError as the single calculation does.
+class AnchorageTable : public TextTable {
+ public:
+  explicit AnchorageTable(const AnchorageInputs& conditions);
+
+  static constexpr int kHeaderRows = 2;
+  int RowCount() const override { return kHeaderRows + static_cast<int>(rows_.size()); }
+  int ColumnCount() const override { return 3; }
+  int HeaderRows() const override { return kHeaderRows; }
+  std::string Cell(int row, int column, const common::Separators& separators) const override;
+  std::vector<CellSpan> Spans() const override;
+  bool IsNumber(int row, int column) const override;
+  bool IsEmphasised(int) const override { return false; }
+
+  struct Row {
+    double diameter;
+    double anchorage;
+    double lap;
+  };
+  const std::vector<Row>& Rows() const { return rows_; }
+
+ private:
+  std::string conditions_;
+  std::vector<Row> rows_;
+};
+
+}  // namespace rebarcalc
