@@ -39,23 +39,6 @@ QString Q(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QTableView* MakeView(QWidget* parent, const char* name) {
-  auto* view = new QTableView(parent);
-  view->setObjectName(QString::fromLatin1(name));
-  view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-  return view;
-}
-
-QTableView* MakeTableView(QWidget* parent, const char* name, QAbstractItemModel* model) {
-  QTableView* view = MakeView(parent, name);
-  view->setModel(model);
-  view->horizontalHeader()->hide();
-  view->verticalHeader()->hide();
-  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  view->setWordWrap(false);
-  return view;
-}
-
 // The class and diameter cells are edited in a list that offers the known classes and the
 // catalogue's diameters and still takes any text typed.
 class PickDelegate : public QStyledItemDelegate {
@@ -123,7 +106,7 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
   SteelTabs->setObjectName(QStringLiteral("SteelTabs"));
   auto* listPage = new QWidget;
   listPage->setObjectName(QStringLiteral("PositionsPage"));
-  PositionsView = MakeView(listPage, "PositionsView");
+  PositionsView = MakeTableView(listPage, "PositionsView");
   PositionsView->setModel(List);
   PositionsView->setSelectionBehavior(QAbstractItemView::SelectItems);
   PositionsView->setEditTriggers(QAbstractItemView::DoubleClicked |
@@ -150,9 +133,9 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
   listLayout->addLayout(listButtons);
   SteelTabs->addTab(listPage, QStringLiteral("Позиции"));
 
-  BarsByElementView = MakeTableView(SteelTabs, "BarsByElementView", BarsByElement);
+  BarsByElementView = MakeReadOnlyTableView(SteelTabs, "BarsByElementView", BarsByElement);
   SteelTabs->addTab(BarsByElementView, kBarsByElementTitle);
-  ScheduleView = MakeTableView(SteelTabs, "ScheduleView", Schedule);
+  ScheduleView = MakeReadOnlyTableView(SteelTabs, "ScheduleView", Schedule);
   SteelTabs->addTab(ScheduleView, kTitle);
 
   FaultyPositions = new QLabel(this);
@@ -446,13 +429,7 @@ void SteelScheduleWindow::Export() {
       view == BarsByElementView ? ExportBarsByElementDialog : ExportScheduleDialog;
   const std::optional<QString> path = dialog->Ask();
   if (!path) return;
-  // Numbers a spreadsheet reads: the user's decimal separator, no grouping.
-  const std::string bytes =
-      TableCsvBytes(model->Table(), {common::RegionalSeparators().decimal, {}});
-  common::WriteFileAtomically(*path, [&bytes](QIODevice& file) {
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    return true;
-  });
+  WriteTableCsv(*path, model->Table());
 }
 
 }  // namespace rebarcalc

@@ -4,11 +4,14 @@
 #include <QBrush>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QTableView>
 #include <algorithm>
 #include <vector>
 
 #include "common/numbers/numbers.h"
+#include "common/ui/history/history_log.h"
+#include "rebarcalc/steel_list_file.h"
 
 namespace rebarcalc {
 namespace {
@@ -115,6 +118,31 @@ void ShowSpans(QTableView* view, const TextTable& table) {
   for (int column = 0; column < table.ColumnCount(); ++column) {
     view->setColumnWidth(column, widths[column]);
   }
+}
+
+QTableView* MakeTableView(QWidget* parent, const char* name) {
+  auto* view = new QTableView(parent);
+  view->setObjectName(QString::fromLatin1(name));
+  view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+  return view;
+}
+
+QTableView* MakeReadOnlyTableView(QWidget* parent, const char* name, QAbstractItemModel* model) {
+  QTableView* view = MakeTableView(parent, name);
+  view->setModel(model);
+  view->horizontalHeader()->hide();
+  view->verticalHeader()->hide();
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setWordWrap(false);
+  return view;
+}
+
+void WriteTableCsv(const QString& path, const TextTable& table) {
+  const std::string bytes = TableCsvBytes(table, {common::RegionalSeparators().decimal, {}});
+  common::WriteFileAtomically(path, [&bytes](QIODevice& file) {
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return true;
+  });
 }
 
 }  // namespace rebarcalc

@@ -34,6 +34,15 @@ class SteelTableModel : public QAbstractTableModel {
   QFont bold_;
 };
 
+// A view of a table: rows as high as the font needs. Read-only: no header bars, no editing, no
+// wrapping, for a table the model makes.
+QTableView* MakeTableView(QWidget* parent, const char* name);
+QTableView* MakeReadOnlyTableView(QWidget* parent, const char* name, QAbstractItemModel* model);
+
+// Writes the table as CSV (TableCsvBytes) with the numbers a spreadsheet reads, the user's decimal
+// separator and no grouping, replacing `path` atomically; throws FileError when it cannot.
+void WriteTableCsv(const QString& path, const TextTable& table);
+
 // Joins the view's cells as the table joins them, and makes each column as wide as the widest of
 // its texts in the heading, the first rows and the last (where the largest totals stand).
 void ShowSpans(QTableView* view, const TextTable& table);
