@@ -6,19 +6,17 @@
 namespace rebarcalc {
 
 AnchorageTable::AnchorageTable(const AnchorageInputs& conditions)
-    : conditions_(std::string("Бетон ")
-                      .append(conditions.concreteClass)
-                      .append(", gamma_b1 = ")
-                      .append(conditions.gammaB1)
-                      .append("; арматура ")
-                      .append(conditions.barClass)
-                      .append("; ")
-                      .append(conditions.force == BarForce::Tension ? "растяжение" : "сжатие")
-                      .append("; As,cal/As,ef = ")
-                      .append(conditions.areaRatio)
-                      .append("; стыкуемых в одном сечении ")
-                      .append(conditions.lappedShare)
-                      .append(" %")) {
+    : conditions_{
+          std::string("Бетон ")
+              .append(conditions.concreteClass)
+              .append(", gamma_b1 = ")
+              .append(conditions.gammaB1)
+              .append("; арматура ")
+              .append(conditions.barClass),
+          std::string(conditions.force == BarForce::Tension ? "Растяжение" : "Сжатие")
+              .append("; As,cal/As,ef = ")
+              .append(conditions.areaRatio),
+          std::string("Стыкуемых в одном сечении ").append(conditions.lappedShare).append(" %")} {
   const std::vector<double> diameters = DiametersOfClass(conditions.barClass);
   if (diameters.empty()) ComputeAnchorage(conditions);  // refuses the class with its message
   for (const double d : diameters) {
@@ -31,8 +29,8 @@ AnchorageTable::AnchorageTable(const AnchorageInputs& conditions)
 }
 
 std::string AnchorageTable::Cell(int row, int column, const common::Separators&) const {
-  if (row == 0) return column == 0 ? conditions_ : std::string();
-  if (row == 1) {
+  if (row < kHeaderRows - 1) return column == 0 ? conditions_[row] : std::string();
+  if (row == kHeaderRows - 1) {
     static const char* const kHeading[] = {"Ø, мм", "lan, мм", "l_l, мм"};
     return kHeading[column];
   }
@@ -42,7 +40,7 @@ std::string AnchorageTable::Cell(int row, int column, const common::Separators&)
 }
 
 std::vector<CellSpan> AnchorageTable::Spans() const {
-  return {{0, 0, 1, 3}};
+  return {{0, 0, 1, 3}, {1, 0, 1, 3}, {2, 0, 1, 3}};
 }
 
 bool AnchorageTable::IsNumber(int row, int) const {

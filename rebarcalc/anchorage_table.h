@@ -12,14 +12,15 @@
 
 namespace rebarcalc {
 
-// Two heading rows: the conditions across the table, then «Ø, мм», «lan, мм», «l_l, мм»; a row
-// per diameter, ascending. The inputs' diameter is not used; any other input outside its range
-// throws common::InputError as the single calculation does.
+// Four heading rows: the conditions across the table in three lines short enough not to widen
+// the columns (the concrete and the class, the force and As,cal/As,ef, the share lapped), then
+// «Ø, мм», «lan, мм», «l_l, мм»; a row per diameter, ascending. The inputs' diameter is not used;
+// any other input outside its range throws common::InputError as the single calculation does.
 class AnchorageTable : public TextTable {
  public:
   explicit AnchorageTable(const AnchorageInputs& conditions);
 
-  static constexpr int kHeaderRows = 2;
+  static constexpr int kHeaderRows = 4;
   int RowCount() const override { return kHeaderRows + static_cast<int>(rows_.size()); }
   int ColumnCount() const override { return 3; }
   int HeaderRows() const override { return kHeaderRows; }
@@ -36,7 +37,7 @@ class AnchorageTable : public TextTable {
   const std::vector<Row>& Rows() const { return rows_; }
 
  private:
-  std::string conditions_;
+  std::vector<std::string> conditions_;
   std::vector<Row> rows_;
 };
 

@@ -278,17 +278,17 @@ TEST(AnchorageTable, RowsAreTheSingleCalculation) {
   }
   // A few rows worked by hand (the single calculation's cases above).
   const AnchorageTable table(Bar("В25", "А500", "", kTension));
-  ASSERT_EQ(table.RowCount(), 2 + 16);
+  ASSERT_EQ(table.RowCount(), 4 + 16);
   const struct {
     int row;
     const char* d;
     const char* lan;
     const char* lap;
-  } rows[] = {{2, "6", "250", "300"},  // 435·6/10,5 = 248,57; ·1,2 = 298,29
-              {7, "12", "500", "600"},
-              {9, "16", "665", "800"},
-              {16, "36", "1660", "1990"},
-              {17, "40", "1845", "2210"}};
+  } rows[] = {{4, "6", "250", "300"},  // 435·6/10,5 = 248,57; ·1,2 = 298,29
+              {9, "12", "500", "600"},
+              {11, "16", "665", "800"},
+              {18, "36", "1660", "1990"},
+              {19, "40", "1845", "2210"}};
   for (const auto& r : rows) {
     EXPECT_EQ(table.Cell(r.row, 0, kComma), r.d);
     EXPECT_EQ(table.Cell(r.row, 1, kComma), r.lan);
@@ -304,8 +304,9 @@ TEST(AnchorageTable, AsCsv) {
   const std::string csv =
       TableCsvBytes(AnchorageTable(Bar("В25", "В500", "", kTension)), {",", ""});
   EXPECT_EQ(csv.substr(0, csv.find("\r\n4;")),
-            "\xEF\xBB\xBF\"Бетон В25, gamma_b1 = 1,0; арматура В500; растяжение; As,cal/As,ef = 1; "
-            "стыкуемых в одном сечении 50 %\";;\r\n"
+            "\xEF\xBB\xBF\"Бетон В25, gamma_b1 = 1,0; арматура В500\";;\r\n"
+            "\"Растяжение; As,cal/As,ef = 1\";;\r\n"
+            "Стыкуемых в одном сечении 50 %;;\r\n"
             "Ø, мм;lan, мм;l_l, мм\r\n"
             // 435·3/8,4 = 155,36: 200 and 250 mm govern
             "3;200;250");

@@ -129,10 +129,10 @@ TEST_F(AnchorageWindowTest, TheTableIsMadeForTheInputsAndExportsAsCsv) {
   EXPECT_FALSE(table->ExportTable->isEnabled());
   window->ComboBoxBarClass->setCurrentText(QStringLiteral("В500"));
   table->MakeTable->click();
-  ASSERT_EQ(table->Model->rowCount(), 2 + 11);
-  EXPECT_EQ(table->Model->index(2, 0).data().toString(), QStringLiteral("3"));
-  EXPECT_EQ(table->Model->index(12, 1).data().toString(), QStringLiteral("830"));
-  EXPECT_EQ(table->Model->index(12, 2).data().toString(), QStringLiteral("995"));
+  ASSERT_EQ(table->Model->rowCount(), 4 + 11);
+  EXPECT_EQ(table->Model->index(4, 0).data().toString(), QStringLiteral("3"));
+  EXPECT_EQ(table->Model->index(14, 1).data().toString(), QStringLiteral("830"));
+  EXPECT_EQ(table->Model->index(14, 2).data().toString(), QStringLiteral("995"));
 
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("table.csv"));
@@ -140,7 +140,7 @@ TEST_F(AnchorageWindowTest, TheTableIsMadeForTheInputsAndExportsAsCsv) {
       [path](const common::FileDialog&) -> std::optional<QString> { return path; });
   table->ExportTable->click();
   const QByteArray csv = ui_test::ReadBytes(path);
-  EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF\"Бетон В25, gamma_b1 = 1,0; арматура В500;"));
+  EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBF\"Бетон В25, gamma_b1 = 1,0; арматура В500\";;\r\n"));
   EXPECT_TRUE(csv.endsWith("\r\n16;830;995\r\n"));
 
   // A refusal keeps the table last made.
@@ -148,7 +148,7 @@ TEST_F(AnchorageWindowTest, TheTableIsMadeForTheInputsAndExportsAsCsv) {
   table->MakeTable->click();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], QStringLiteral("As,cal/As,ef — больше 0 и не больше 1."));
-  EXPECT_EQ(table->Model->rowCount(), 2 + 11);
+  EXPECT_EQ(table->Model->rowCount(), 4 + 11);
 }
 
 }  // namespace
