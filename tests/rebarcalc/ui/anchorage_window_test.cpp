@@ -20,6 +20,7 @@
 #include "common/ui/keeping/inputs_keeper.h"
 #include "common/ui/keeping/recovery_keeper.h"
 #include "rebarcalc/ui/Zarudede.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/platform_limits.h"
 #include "tests/support/ui_fixture.h"
 
@@ -150,5 +151,29 @@ TEST_F(AnchorageWindowTest, TheTableIsMadeForTheInputsAndExportsAsCsv) {
   EXPECT_EQ(errors[0], QStringLiteral("As,cal/As,ef — больше 0 и не больше 1."));
   EXPECT_EQ(table->Model->rowCount(), 4 + 11);
 }
+
+// The table on paper, read back by an independent reader: the heading and every row.
+#ifndef _WIN32
+TEST_F(AnchorageWindowTest, TheTableSavesAsAPdf) {
+  window->Table->MakeTable->click();
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("table.pdf"));
+  common::FileDialog::SetAnswerForTests(
+      [path](const common::FileDialog& dialog) -> std::optional<QString> {
+        EXPECT_EQ(dialog.Offered(), QStringLiteral("Длины анкеровки и нахлестки.pdf"));
+        return path;
+      });
+  window->Table->SaveTableAsPdf->click();
+  ASSERT_TRUE(errors.empty()) << errors[0].toStdString();
+  const QStringList pages = ui_test::PdfPages(path);
+  ASSERT_EQ(pages.size(), 1);
+  for (const char* text :
+       {"Арматура — Анкеровка и нахлестка", "Бетон В25, gamma_b1 = 1,0; арматура А500", "lan, мм",
+        "l_l, мм", "1845", "2210", "Стр. 1 из 1"}) {
+    EXPECT_TRUE(pages[0].contains(QString::fromUtf8(text))) << text << "\n"
+                                                            << pages[0].toStdString();
+  }
+}
+#endif
 
 }  // namespace
