@@ -5,6 +5,7 @@
 
 #include <charconv>
 
+#include "rebarcalc/anchorage_table.h"
 #include "rebarcalc/calculations.h"
 #include "slantcalc/calculations.h"
 
@@ -57,6 +58,23 @@ CALCULATION_BENCHMARKS(LocalBearing, [](CalculationTrace* trace) {
   return slantcalc::LocalBearing("25", "100", "400", "20000", slantcalc::LoadKind::NonUniform,
                                  kRussian, trace);
 });
+CALCULATION_BENCHMARKS(Anchorage, [](CalculationTrace* trace) {
+  return rebarcalc::AnchorageEntry(
+      {"В25", "1,0", "А500", "12", rebarcalc::BarForce::Tension, "1", "50"}, kRussian, trace);
+});
+// The drawing's table of every diameter of the class: sixteen single calculations and the cells.
+void BM_AnchorageTable(benchmark::State& state) {
+  for (auto _ : state) {
+    const rebarcalc::AnchorageTable table(
+        {"В25", "1,0", "А500", "", rebarcalc::BarForce::Tension, "1", "50"});
+    for (int row = 0; row < table.RowCount(); ++row) {
+      for (int column = 0; column < table.ColumnCount(); ++column) {
+        benchmark::DoNotOptimize(table.Cell(row, column, kRussian));
+      }
+    }
+  }
+}
+BENCHMARK(BM_AnchorageTable);
 CALCULATION_BENCHMARKS(SingleCount, [](CalculationTrace* trace) {
   return rebarcalc::SingleCount("12", "1000", "1", kRussian, trace);
 });

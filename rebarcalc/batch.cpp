@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "rebarcalc/batch.h"
 
+#include "rebarcalc/anchorage.h"
 #include "rebarcalc/calculations.h"
 
 namespace rebarcalc {
@@ -52,6 +53,20 @@ std::vector<std::string> SectionAreaTab(Row& row, const Separators& separators, 
   return SectionAreaEntry(mode, first, d, separators, trace);
 }
 
+std::vector<std::string> AnchorageTab(Row& row, const Separators& separators, bool,
+                                      CalculationTrace* trace) {
+  const std::string concrete = row.Text("класс бетона", "В25");
+  const std::string gamma = row.Number("gamma_b1", "1.0");
+  const std::string barClass = row.Text("класс арматуры", "А500");
+  const std::string d = row.Number("d", "12");
+  const BarForce force = row.Choice("усилие", {"растяжение", "сжатие"}) == 0
+                             ? BarForce::Tension
+                             : BarForce::Compression;
+  const std::string ratio = row.Number("As_cal/As_ef", "1");
+  const std::string share = row.Number("доля стыкуемых", "50");
+  return AnchorageEntry({concrete, gamma, barClass, d, force, ratio, share}, separators, trace);
+}
+
 }  // namespace
 
 const common::batch::Program& BatchProgram() {
@@ -66,8 +81,15 @@ const common::batch::Program& BatchProgram() {
                RunningMetresTab,
                {{"M, м", "длина "}, {"q, кг/м", "вес 1-го м. "}, {"mt, кг", "общий вес "}}},
               {"Площадь сечения", SectionAreaTab, {{"As, см2", "площадь "}}},
+              {"Анкеровка",
+               AnchorageTab,
+               {{"lan", "(точно ", "lan = "},
+                {"lan_чертеж", "lan = "},
+                {"l_l", "(точно ", "l_l = "},
+                {"l_l_чертеж", "l_l = "}}},
           },
-      .inputColumns = {"режим", "c", "d", "L", "n", "Ls", "s", "Lp", "Lr", "A", "k"},
+      .inputColumns = {"режим", "c", "d", "L", "n", "Ls", "s", "Lp", "Lr", "A", "k", "класс бетона",
+                       "gamma_b1", "класс арматуры", "усилие", "As_cal/As_ef", "доля стыкуемых"},
       .verdicts = {},
   };
   return program;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The tabs of the rebar calculator that keep a history, as a batch run reads them from a table's
-// columns. The cover and spacing tab keeps none and is not offered.
+// The tabs of the rebar calculator that keep a history, and the anchorage window's calculation
+// («Анкеровка»), as a batch run reads them from a table's columns. The cover and spacing tab keeps
+// none and is not offered.
 #pragma once
 
 #include "common/batch/batch.h"

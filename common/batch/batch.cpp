@@ -108,7 +108,7 @@ std::string ResultNumber(const std::vector<std::string>& entry, const ResultColu
                          const Separators& separators) {
   const std::string_view before = column.before;
   for (const std::string& line : entry) {
-    if (line.starts_with(kWarning)) continue;
+    if (line.starts_with(kWarning) || line.find(column.line) == std::string::npos) continue;
     if (before.empty()) {
       if (!line.empty() && IsDigit(line.front())) return PrintedNumberAt(line, 0, separators);
     } else if (const std::size_t at = line.rfind(before); at != std::string::npos) {
@@ -219,6 +219,13 @@ std::string Row::Number(const char* column, std::string_view empty) {
   const std::string_view cell = Required(column);
   std::string text = cell.empty() ? std::string(empty) : WithDecimalPoints(cell);
   taken_.push_back({column, text, true});
+  return text;
+}
+
+std::string Row::Text(const char* column, std::string_view empty) {
+  const std::string_view cell = Trimmed(Required(column));
+  std::string text(cell.empty() ? empty : cell);
+  taken_.push_back({column, text, false});
   return text;
 }
 

@@ -28,10 +28,12 @@ class Row {
 
   // An input field's text: the cell with its decimal commas as points; `empty` for an empty cell.
   std::string Number(const char* column, std::string_view empty = {});
+  // A text as typed (a class the calculation reads itself), its blanks around it dropped; `empty`
+  // for an empty cell.
+  std::string Text(const char* column, std::string_view empty = {});
   // The item of a list of classes, or an empty text (nothing picked) for an empty cell. The cell
   // may carry the class's `letter`, a Latin capital («B25», «в25» for the item «25»); letters are
-  // read in either
-  // case and in Latin or Cyrillic, so «А500С» is «A500C».
+  // read in either case and in Latin or Cyrillic, so «А500С» is «A500C».
   std::string Pick(const char* column, char letter, std::span<const std::string_view> items);
   // The index of the cell's option, read in any case; 0, the window's own start, for an empty cell
   // or no column.
@@ -53,10 +55,11 @@ class Row {
 
 // A number of the results table: the entry prints it after the last `before` of one of its lines
 // (blanks between skipped); an empty `before` stands for the start of the first line that begins
-// with a digit.
+// with a digit. Where `line` is not empty, only the lines that hold it are looked at.
 struct ResultColumn {
   const char* name;
   const char* before;
+  const char* line = "";
 };
 
 struct Tab {

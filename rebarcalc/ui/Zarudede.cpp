@@ -10,6 +10,7 @@
 #include "common/ui/fields/controls.h"
 #include "common/ui/fields/enter_calculates.h"
 #include "common/ui/history/history_actions.h"
+#include "rebarcalc/ui/anchorage_window.h"
 #include "rebarcalc/ui/steel_schedule_window.h"
 
 namespace rebarcalc {
@@ -71,10 +72,16 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   Sheet = new common::CalculationSheet(this, PageControl1,
                                        [this](int index) { return SheetOf(index); });
   SteelSchedule = new SteelScheduleWindow(this);
+  Anchorage = new AnchorageWindow(this);
   for (common::HistoryLog* log : {Memo1, Memo2, Memo3, Memo6}) {
     common::AddHistoryActions(log, Sheet->ShowAction());
     log->addAction(SteelSchedule->ShowAction());
+    log->addAction(Anchorage->ShowAction());
   }
+}
+
+TForm1::~TForm1() {
+  delete Anchorage;
 }
 
 QWidget* TForm1::AddTabSheet(const char* name, const QString& caption) {

@@ -26,6 +26,7 @@
 
 namespace rebarcalc {
 
+class AnchorageWindow;
 class SteelScheduleWindow;
 
 class TForm1 : public QWidget {
@@ -33,6 +34,7 @@ class TForm1 : public QWidget {
 
  public:
   explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
 
   // The window frame.
   QTabWidget* PageControl1;
@@ -48,6 +50,9 @@ class TForm1 : public QWidget {
   // «Ведомость расхода стали», hidden until asked for (Ctrl+B, a history's menu, or Ctrl+Enter on
   // the single-count tab, which adds the tab's bars to it).
   SteelScheduleWindow* SteelSchedule;
+  // «Анкеровка и нахлестка», a window of its own beside this one (Ctrl+L, a history's menu),
+  // owned by this window and no child of it.
+  AnchorageWindow* Anchorage;
 
   // Each tab's calculation on the tab's current texts and options: the entry its button appends
   // (or on the cover tab, the line it shows), and with a trace the steps of its sheet. The cover

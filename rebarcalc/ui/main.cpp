@@ -4,6 +4,7 @@
 // with empty histories and the design's inputs).
 #include <QRect>
 #include <QScreen>
+#include <memory>
 
 #include "common/ui/app/application.h"
 #include "common/ui/app/batch_command.h"
@@ -13,6 +14,7 @@
 #include "common/ui/keeping/recovery_keeper.h"
 #include "rebarcalc/batch.h"
 #include "rebarcalc/ui/Zarudede.h"
+#include "rebarcalc/ui/anchorage_window.h"
 #include "rebarcalc/ui/steel_command.h"
 #include "rebarcalc/ui/steel_schedule_window.h"
 
@@ -36,6 +38,9 @@ int main(int argc, char* argv[]) {
   if (!keeper.Folder().isEmpty())
     Form1.SteelSchedule->KeepIn(keeper.Folder(), commandLine.histories,
                                 [&keeper] { return keeper.MayWrite(); });
+  // The anchorage window's histories with the main window's, its inputs in a file of its own.
+  const std::unique_ptr<common::InputsKeeper> anchorageInputs = Form1.Anchorage->KeepIn(
+      keeper, commandLine.histories, QStringLiteral("anchorage-inputs.txt"));
   // The window opens in the middle of the screen.
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame(QPoint(), Form1.size());

@@ -16,9 +16,7 @@
 #include "common/ui/printing/table_printer.h"
 #include "rebarcalc/steel_forms.h"
 #include "rebarcalc/steel_list_file.h"
-#ifdef HAVE_DXF
-#include "common/forms/table_dxf.h"
-#endif
+#include "rebarcalc/ui/steel_table_model.h"
 
 namespace rebarcalc {
 namespace {
@@ -54,13 +52,6 @@ std::unique_ptr<TextTable> TableOf(const QString& name, const CheckedList& list)
                      name.toStdString() + "»"};
 }
 
-void WriteBytes(const QString& path, const std::string& bytes) {
-  common::WriteFileAtomically(path, [&bytes](QIODevice& file) {
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    return true;
-  });
-}
-
 int Run(const QCommandLineParser& parser) {
   for (const char* required : {"steel", "table", "out"}) {
     if (!parser.isSet(QString::fromLatin1(required))) {
@@ -94,13 +85,13 @@ int Run(const QCommandLineParser& parser) {
   }
   const std::string note = OmittedPositionsNote(faulty);
   if (kind == QStringLiteral("csv")) {
-    WriteBytes(out, TableCsvBytes(*table, {common::RegionalSeparators().decimal, {}}, note));
+    WriteTableCsv(out, *table, note);
   } else if (kind == QStringLiteral("pdf")) {
     common::WriteFormPdf(FormOf(*table, common::RegionalSeparators(), note),
                          QFileInfo(listPath).fileName(), out);
   } else {
 #ifdef HAVE_DXF
-    WriteBytes(out, common::TableDxfBytes(FormOf(*table, {",", {}}, note)));
+    WriteTableDxf(out, *table, note);
 #endif
   }
   return 0;

@@ -28,9 +28,6 @@
 #include "common/ui/printing/table_printer.h"
 #include "rebarcalc/steel_forms.h"
 #include "rebarcalc/steel_list_file.h"
-#ifdef HAVE_DXF
-#include "common/forms/table_dxf.h"
-#endif
 #include "rebarcalc/ui/steel_list_keeper.h"
 
 namespace rebarcalc {
@@ -47,23 +44,6 @@ constexpr int kGap = 8;
 
 QString Q(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QTableView* MakeView(QWidget* parent, const char* name) {
-  auto* view = new QTableView(parent);
-  view->setObjectName(QString::fromLatin1(name));
-  view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
-  return view;
-}
-
-QTableView* MakeTableView(QWidget* parent, const char* name, QAbstractItemModel* model) {
-  QTableView* view = MakeView(parent, name);
-  view->setModel(model);
-  view->horizontalHeader()->hide();
-  view->verticalHeader()->hide();
-  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  view->setWordWrap(false);
-  return view;
 }
 
 // The class and diameter cells are edited in a list that offers the known classes and the
@@ -133,7 +113,7 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
   SteelTabs->setObjectName(QStringLiteral("SteelTabs"));
   auto* listPage = new QWidget;
   listPage->setObjectName(QStringLiteral("PositionsPage"));
-  PositionsView = MakeView(listPage, "PositionsView");
+  PositionsView = MakeTableView(listPage, "PositionsView");
   PositionsView->setModel(List);
   PositionsView->setSelectionBehavior(QAbstractItemView::SelectItems);
   PositionsView->setEditTriggers(QAbstractItemView::DoubleClicked |
@@ -160,9 +140,9 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
   listLayout->addLayout(listButtons);
   SteelTabs->addTab(listPage, QStringLiteral("Позиции"));
 
-  BarsByElementView = MakeTableView(SteelTabs, "BarsByElementView", BarsByElement);
+  BarsByElementView = MakeReadOnlyTableView(SteelTabs, "BarsByElementView", BarsByElement);
   SteelTabs->addTab(BarsByElementView, kBarsByElementTitle);
-  ScheduleView = MakeTableView(SteelTabs, "ScheduleView", Schedule);
+  ScheduleView = MakeReadOnlyTableView(SteelTabs, "ScheduleView", Schedule);
   SteelTabs->addTab(ScheduleView, kTitle);
 
   FaultyPositions = new QLabel(this);
@@ -512,13 +492,7 @@ void SteelScheduleWindow::Export() {
   const std::optional<QString> path =
       DialogFor(ExportBarsByElementDialog, ExportScheduleDialog)->Ask();
   if (!path) return;
-  // Numbers a spreadsheet reads: the user's decimal separator, no grouping.
-  const std::string bytes =
-      TableCsvBytes(*table, {common::RegionalSeparators().decimal, {}}, *note);
-  common::WriteFileAtomically(*path, [&bytes](QIODevice& file) {
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    return true;
-  });
+  WriteTableCsv(*path, *table, *note);
 }
 
 void SteelScheduleWindow::ExportDxf() {
@@ -529,12 +503,7 @@ void SteelScheduleWindow::ExportDxf() {
   if (!note) return;
   const std::optional<QString> path = DialogFor(DxfBarsByElementDialog, DxfScheduleDialog)->Ask();
   if (!path) return;
-  // A drawing's numbers: the decimal comma of Russian drawings, no grouping.
-  const std::string bytes = common::TableDxfBytes(FormOf(*table, {",", {}}, *note));
-  common::WriteFileAtomically(*path, [&bytes](QIODevice& file) {
-    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-    return true;
-  });
+  WriteTableDxf(*path, *table, *note);
 #endif
 }
 

@@ -4,11 +4,18 @@
 #include <QBrush>
 #include <QFont>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QTableView>
 #include <algorithm>
 #include <vector>
 
 #include "common/numbers/numbers.h"
+#include "common/ui/history/history_log.h"
+#include "rebarcalc/steel_forms.h"
+#include "rebarcalc/steel_list_file.h"
+#ifdef HAVE_DXF
+#include "common/forms/table_dxf.h"
+#endif
 
 namespace rebarcalc {
 namespace {
@@ -122,5 +129,43 @@ void ShowSpans(QTableView* view, const TextTable& table) {
     view->setColumnWidth(column, widths[column]);
   }
 }
+
+QTableView* MakeTableView(QWidget* parent, const char* name) {
+  auto* view = new QTableView(parent);
+  view->setObjectName(QString::fromLatin1(name));
+  view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
+  return view;
+}
+
+QTableView* MakeReadOnlyTableView(QWidget* parent, const char* name, QAbstractItemModel* model) {
+  QTableView* view = MakeTableView(parent, name);
+  view->setModel(model);
+  view->horizontalHeader()->hide();
+  view->verticalHeader()->hide();
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setWordWrap(false);
+  return view;
+}
+
+namespace {
+
+void WriteBytes(const QString& path, const std::string& bytes) {
+  common::WriteFileAtomically(path, [&bytes](QIODevice& file) {
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return true;
+  });
+}
+
+}  // namespace
+
+void WriteTableCsv(const QString& path, const TextTable& table, const std::string& note) {
+  WriteBytes(path, TableCsvBytes(table, {common::RegionalSeparators().decimal, {}}, note));
+}
+
+#ifdef HAVE_DXF
+void WriteTableDxf(const QString& path, const TextTable& table, const std::string& note) {
+  WriteBytes(path, common::TableDxfBytes(FormOf(table, {",", {}}, note)));
+}
+#endif
 
 }  // namespace rebarcalc

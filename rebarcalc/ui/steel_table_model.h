@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QFont>
 #include <memory>
+#include <string>
 
 #include "rebarcalc/steel_tables.h"
 
@@ -33,6 +34,20 @@ class SteelTableModel : public QAbstractTableModel {
   std::unique_ptr<const TextTable> table_;
   QFont bold_;
 };
+
+// A view of a table: rows as high as the font needs. Read-only: no header bars, no editing, no
+// wrapping, for a table the model makes.
+QTableView* MakeTableView(QWidget* parent, const char* name);
+QTableView* MakeReadOnlyTableView(QWidget* parent, const char* name, QAbstractItemModel* model);
+
+// Write the table, `note` under it, replacing `path` atomically; they throw FileError when they
+// cannot. CSV (TableCsvBytes) with the numbers a spreadsheet reads: the user's decimal separator,
+// no grouping. DXF (where the program is built with it) as the table's form with a drawing's
+// numbers: the decimal comma of Russian drawings, no grouping.
+void WriteTableCsv(const QString& path, const TextTable& table, const std::string& note = {});
+#ifdef HAVE_DXF
+void WriteTableDxf(const QString& path, const TextTable& table, const std::string& note = {});
+#endif
 
 // Joins the view's cells as the table joins them, and makes each column as wide as the widest of
 // its texts in the heading, the first rows and the last (where the largest totals stand).

@@ -95,9 +95,38 @@ TEST(RebarcalcBatch, ResultsTableGivesEachMassAsANumber) {
       rebarcalc::BatchProgram(), "вкладка;d;L;n\nЕдиничный счет;40;1000;10000\n", kComma);
   EXPECT_EQ(out.table,
             "\xEF\xBB\xBF"
-            "строка;вкладка;режим;c;d;L;n;Ls;s;Lp;Lr;A;k;m1, кг;mt, кг;n, шт;M, м;q, кг/м;As, "
-            "см2;вывод;внимание;ошибка\r\n"
-            "2;Единичный счет;;;40;1000;10000;;;;;;;9,87;98650,00;;;;;;;\r\n");
+            "строка;вкладка;режим;c;d;L;n;Ls;s;Lp;Lr;A;k;класс бетона;gamma_b1;класс "
+            "арматуры;усилие;As_cal/As_ef;доля стыкуемых;m1, кг;mt, кг;n, шт;M, м;q, кг/м;As, "
+            "см2;lan;lan_чертеж;l_l;l_l_чертеж;вывод;внимание;ошибка\r\n"
+            "2;Единичный счет;;;40;1000;10000;;;;;;;;;;;;;9,87;98650,00;;;;;;;;;;;\r\n");
+}
+
+// Anchorage rows: the entry of the window's «Считать», and in the results table the exact
+// lengths beside those for the drawing; an empty cell is the window's start text.
+TEST(RebarcalcBatch, AnchorageRows) {
+  const std::string csv =
+      "вкладка;класс бетона;gamma_b1;класс арматуры;d;усилие;As_cal/As_ef;доля стыкуемых\n"
+      "Анкеровка;B25;;A500;16;;;\n"
+      "Анкеровка;В20;0,9;А240;10;сжатие;0,5;100\n"
+      "Анкеровка;В25;;А500;45;;;\n";
+  const test_support::BatchOutput out = RunBatchTable(rebarcalc::BatchProgram(), csv, kComma);
+  EXPECT_FALSE(out.succeeded);
+  EXPECT_EQ(out.faults, "строка 4, Анкеровка: Диаметр 45 мм отсутствует в сортаменте.\n");
+  EXPECT_TRUE(out.entries.starts_with(
+      "Анкеровка и нахлестка: бетон B25, gamma_b1 = 1.0; арматура A500, ds = 16 мм; растяжение; "
+      "As,cal/As,ef = 1; стыкуемых в одном сечении 50 %\n"
+      "Ф16 А500 в бетоне В25, растяжение: lan = 665 мм (точно 662,86 мм; 0,3·l0,an, 15ds, "
+      "200 мм меньше)\n"))
+      << out.entries;
+  // 210·10/(4·1,5·0,9·0,9) = 432,10; lan = 0,75·432,10·0,5 = 162,04 < 200;
+  // l_l = 1,2·432,10·0,5 = 259,26 > 250 and 0,4·1,2·432,10 = 207,41
+  const std::string table = out.table.substr(out.table.find("\r\n") + 2);
+  EXPECT_EQ(
+      table,
+      "2;Анкеровка;;;16;;;;;;;;;B25;1;A500;растяжение;1;50;;;;;;;662,86;665;795,43;800;;;\r\n"
+      "3;Анкеровка;;;10;;;;;;;;;В20;0,9;А240;сжатие;0,5;100;;;;;;;200,00;200;259,26;260;;;\r\n"
+      "4;Анкеровка;;;45;;;;;;;;;В25;1;А500;растяжение;1;50;;;;;;;;;;;;;Диаметр 45 мм "
+      "отсутствует в сортаменте.\r\n");
 }
 
 }  // namespace

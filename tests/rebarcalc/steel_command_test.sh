@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The steel tables from the command line, read back by independent readers: pdftotext for the PDF,
-# ezdxf for the DXF (steel_dxf_check.py), the bytes for the CSV. Exit statuses: 0 written, 1
+# ezdxf for the DXF (table_dxf_check.py), the bytes for the CSV. Exit statuses: 0 written, 1
 # positions in error (no file), 2 a list that cannot be read or a file that cannot be written.
 #
-#   steel_command_test.sh <rebarcalc> <steel_dxf_check.py>
+#   steel_command_test.sh <rebarcalc> <table_dxf_check.py>
 set -uo pipefail
 program=$1 check=$2
 work=$(mktemp -d)

@@ -28,10 +28,10 @@ bool Named(const QObject& control, QLatin1String prefix) {
 }  // namespace
 
 InputsKeeper::InputsKeeper(QWidget* window, const QString& folder, bool restore,
-                           std::function<bool()> mayWrite)
+                           std::function<bool()> mayWrite, const QString& fileName)
     : window_(window), mayWrite_(std::move(mayWrite)) {
   if (folder.isEmpty()) return;
-  path_ = folder + u'/' + FileName();
+  path_ = folder + u'/' + fileName;
   if (restore) {
     QFile file(path_);
     if (file.size() <= kLargestFile && file.open(QIODevice::ReadOnly))

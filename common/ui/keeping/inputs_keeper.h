@@ -24,13 +24,14 @@ class InputsKeeper : public QObject {
   // Keeps the inputs of `window` in `folder` (none where the folder is empty). With `restore` the
   // inputs kept there come back now, before the window is shown; a control the file does not
   // name, or names with a value it cannot take (an item not in the list), stays as it is.
-  // `mayWrite`, where given, is asked before each write (RecoveryKeeper::MayWrite).
+  // `mayWrite`, where given, is asked before each write (RecoveryKeeper::MayWrite). A second
+  // window of the program keeps its inputs in a file of its own, `fileName` in the same folder.
   InputsKeeper(QWidget* window, const QString& folder, bool restore,
-               std::function<bool()> mayWrite = {});
+               std::function<bool()> mayWrite = {}, const QString& fileName = FileName());
   // Writes the inputs; a failure is shown in the error box.
   ~InputsKeeper() override;
 
-  // The file's name in the folder.
+  // The main window's file's name in the folder.
   static QString FileName() { return QStringLiteral("inputs.txt"); }
 
   // Writes the inputs as they are now.

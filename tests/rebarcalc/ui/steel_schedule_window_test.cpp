@@ -37,6 +37,7 @@
 #ifndef _WIN32
 #include "tests/support/file_size_limit.h"
 #endif
+#include "tests/support/pdf_text.h"
 #include "tests/support/platform_limits.h"
 #include "tests/support/ui_fixture.h"
 #include "tests/support/window_checks.h"
@@ -373,14 +374,7 @@ TEST_F(SteelScheduleWindowTest, AKeptFileThatIsNoListIsSetAsideAndNamed) {
 
 // The poppler tools that read the PDF back are Linux programs.
 #ifndef _WIN32
-QStringList PdfPages(const QString& pdf) {
-  QProcess process;
-  process.start("pdftotext", {"-enc", "UTF-8", pdf, "-"});
-  EXPECT_TRUE(process.waitForFinished(120000));
-  QStringList pages = QString::fromUtf8(process.readAllStandardOutput()).split(u'\f');
-  pages.removeLast();
-  return pages;
-}
+using ui_test::PdfPages;
 
 TEST_F(SteelScheduleWindowTest, PdfOfA200PositionListIsTheFormOnA4WithHeadingOnEveryPage) {
   std::vector<PositionText> positions;

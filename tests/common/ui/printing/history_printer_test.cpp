@@ -527,9 +527,12 @@ TEST_F(HistoryPrinterTest, ContextMenuEndsWithPrintPdfAndSheetAndCtrlPOpensThePr
     QContextMenuEvent event(QContextMenuEvent::Mouse, {5, 5}, log->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(log->viewport(), &event);
     QStringList expected{"-", "Печать… Ctrl+P", "Сохранить в PDF… ", "Ход расчета… Ctrl+R"};
-    // rebarcalc's histories also open its steel schedule; slantcalc's end with its switch of the
-    // current code's check.
-    if (window == &rebar) expected += "Ведомость расхода стали… Ctrl+B";
+    // rebarcalc's histories also open its steel schedule and its anchorage window; slantcalc's end
+    // with its switch of the current code's check.
+    if (window == &rebar) {
+      expected += "Ведомость расхода стали… Ctrl+B";
+      expected += "Анкеровка и нахлестка… Ctrl+L";
+    }
     if (window == &slant) expected += "Сверять с СП 63.13330.2018 ";
     ASSERT_GT(entries.size(), expected.size());
     EXPECT_EQ(entries.mid(entries.size() - expected.size()), expected)

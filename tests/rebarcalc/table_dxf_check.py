@@ -1,10 +1,10 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Reads a steel table's DXF back with an independent reader and checks it as a drawing program
+# Reads a table's DXF back with an independent reader and checks it as a drawing program
 # takes it: the version and code page, an audit without errors, the grid's outer size the form's,
 # and every text of a cell inside its cell's lines.
 #
-#   steel_dxf_check.py FILE.dxf WIDTH HEIGHT TEXT...   (the TEXTs must each be a text of the file)
+#   table_dxf_check.py FILE.dxf WIDTH HEIGHT TEXT...   (the TEXTs must each be a text of the file)
 import logging
 import sys
 
