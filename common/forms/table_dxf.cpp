@@ -5,6 +5,7 @@
 #include <dl_writer_ascii.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -27,10 +28,13 @@ class MemoryWriter : public DL_WriterA {
  public:
   MemoryWriter() : DL_WriterA("", DL_Codes::AC1015) {}
 
+  // With a decimal point whatever the user's regional settings, which the C library's formatting
+  // follows in a window program.
   void dxfReal(int gc, double value) const override {
     char text[64];
-    std::snprintf(text, sizeof text, "%.10f", value);
-    std::string number(text);
+    const auto written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 10);
+    std::string number(text, written.ptr);
     number.erase(number.find_last_not_of('0') + 1);
     if (number.back() == '.') number += '0';
     if (number == "-0.0") number = "0.0";
