@@ -126,21 +126,25 @@ double ReadGammaB1(std::string_view text) {
 
 PhiN PhiNFor(Ext sigma, Ext rb, Ext rbt) {
   const long double s = sigma.value();
-  if (s == 0) return {Ext(1), "N = 0"};
+  if (s == 0) return {Ext(1), "N = 0", "phi_n = 1"};
   if (s > 0) {
-    if (s <= (Ext(0.25L) * rb).value())
-      return {Ext(1) + sigma / rb, "0 < sigma_cp <= 0,25·Rb: phi_n = 1 + sigma_cp/Rb"};
-    if (s <= (Ext(0.75L) * rb).value())
-      return {Ext(1.25L), "0,25·Rb < sigma_cp <= 0,75·Rb: phi_n = 1,25"};
-    if (s <= rb.value())
-      return {Ext(5) * (Ext(1) - sigma / rb),
-              "0,75·Rb < sigma_cp <= Rb: phi_n = 5·(1 - sigma_cp/Rb)"};
+    if (s <= (Ext(0.25L) * rb).value()) {
+      return {Ext(1) + sigma / rb, "0 < sigma <= 0,25·Rb", "phi_n = 1 + sigma/Rb"};
+    }
+    if (s <= (Ext(0.75L) * rb).value()) {
+      return {Ext(1.25L), "0,25·Rb < sigma <= 0,75·Rb", "phi_n = 1.25"};
+    }
+    if (s <= rb.value()) {
+      return {Ext(5) * (Ext(1) - sigma / rb), "0,75·Rb < sigma <= Rb", "phi_n = 5·(1 - sigma/Rb)"};
+    }
     throw common::InputError(
         "Сжимающее напряжение N/(b·h) больше Rb: п. 8.1.34 не дает phi_n, расчет не выполняется");
   }
-  const Ext st = Ext(0) - sigma;
-  if (st.value() <= rbt.value())
-    return {Ext(1) - st / (Ext(2) * rbt), "0 < sigma_t <= Rbt: phi_n = 1 - sigma_t/(2·Rbt)"};
+  // In tension sigma is negative: 1 - sigma_t/(2·Rbt) with sigma_t = -sigma.
+  if (-s <= rbt.value()) {
+    return {Ext(1) + sigma / (Ext(2) * rbt), "растяжение, 0 < -sigma <= Rbt",
+            "phi_n = 1 + sigma/(2·Rbt)"};
+  }
   throw common::InputError(
       "Растягивающее напряжение -N/(b·h) больше Rbt: п. 8.1.34 не дает phi_n, расчет не "
       "выполняется");

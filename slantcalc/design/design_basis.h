@@ -68,7 +68,8 @@ double ReadGammaB1(std::string_view text);
 // Rbt; which of its ranges holds it. InputError beyond the ranges the clause defines.
 struct PhiN {
   common::Ext value = 0;
-  const char* range;  // the range as the sheet names it
+  const char* range = "";             // the range as the sheet names it
+  const char* formula = "phi_n = 1";  // the step that finds it, over sigma, Rb and Rbt
 };
 PhiN PhiNFor(common::Ext sigma, common::Ext rb, common::Ext rbt);
 

@@ -33,7 +33,7 @@ ConcreteDesign DesignConcreteShear(const ConcreteDesignTexts& t, const common::S
                                     t.h0,    t.force,         t.load,    t.axial};
     const DesignSection s = ReadDesignSection(sectionTexts, trace);
     InclinedSection section{s.q0, s.load, s.h0, 0, s.qbMin, s.qbMax, 0};
-    section.k = Step(trace, "K = phi_n·1.5·Rbt·b·h0^2",
+    section.k = Step(trace, "K = phi_n·1.5·Rbt·b·h0·h0",
                      (std::string(u.force) + "·" + u.length + " (8.57)").c_str(),
                      [&] { return s.phiN.value * Ext(1.5L) * s.rbt * s.b * s.h0 * s.h0; });
     const MostDangerous found = FindMostDangerous(section, trace != nullptr);
@@ -62,7 +62,7 @@ ConcreteDesign DesignConcreteShear(const ConcreteDesignTexts& t, const common::S
     design.lines.push_back(GoverningLine(s, design.kSection, common::Store(found.worst.c),
                                          common::Store(found.worst.force),
                                          common::Store(found.worst.qb), 0, sep));
-    design.lines.push_back(StripLine(s, design.kStrip, sep));
+    design.lines.push_back(StripLine(s, design.kStrip, design.k, sep));
     design.lines.push_back(VerdictLine(design.k, sep));
     if (beam && s.h.value() >= (Ext(kBeamHeightMm) * Ext(u.perMm)).value()) {
       const Ext step = Ext(0.75L) * s.h0;

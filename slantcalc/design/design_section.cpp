@@ -64,11 +64,8 @@ DesignSection ReadDesignSection(const SectionTexts& texts, common::CalculationTr
                : Step(trace, "q,мм = q/1000", "кН/мм", [&] { return typedLoad / Ext(1000); });
   const Ext sigma = Step(trace, "sigma = N/(b·h)", u.stress, [&] { return s.axial / (s.b * s.h); });
   s.phiN = PhiNFor(sigma, s.rb, s.rbt);
-  if (trace) {
-    trace->AddSectionLine({"phi_n (8.1.34): ", s.phiN.range});
-    trace->BeginStep("phi_n", "");
-    trace->EndStep(s.phiN.value.value());
-  }
+  const std::string phiNote = std::string("(8.1.34, ") + s.phiN.range + ")";
+  s.phiN.value = Step(trace, s.phiN.formula, phiNote.c_str(), [&] { return s.phiN.value; });
   s.strip = Step(trace, "Qs = phi_n·0.3·Rb·b·h0", (std::string(u.force) + " (8.55)").c_str(),
                  [&] { return s.phiN.value * Ext(0.3L) * s.rb * s.b * s.h0; });
   s.qbMin = Step(trace, "Qb,min = phi_n·0.5·Rbt·b·h0", (std::string(u.force) + " (8.57)").c_str(),
@@ -98,11 +95,13 @@ std::string GoverningLine(const DesignSection& s, double k, double c, double for
          ", Qsw = " + Printed(qsw, u.forceDecimals, sep) + f;
 }
 
-std::string StripLine(const DesignSection& s, double kStrip, const common::Separators& sep) {
+std::string StripLine(const DesignSection& s, double kStrip, double k,
+                      const common::Separators& sep) {
   const UnitSystem& u = *s.units;
   return "Полоса между наклонными сечениями (8.55): k = " +
          common::FormatNumber(kStrip, 1, 6, sep) + ", phi_n·" + Printed(0.3, 1, sep) +
-         "·Rb·b·h0 = " + Printed(common::Store(s.strip), u.forceDecimals, sep) + " " + u.force;
+         "·Rb·b·h0 = " + Printed(common::Store(s.strip), u.forceDecimals, sep) + " " + u.force +
+         "; наибольшее k = " + common::FormatNumber(k, 1, 6, sep);
 }
 
 std::string VerdictLine(double k, const common::Separators& sep) {

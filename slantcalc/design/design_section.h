@@ -38,7 +38,7 @@ struct DesignSection {
   common::Ext q0 = 0;
   common::Ext load = 0;
   common::Ext axial = 0;
-  PhiN phiN{0, ""};
+  PhiN phiN;
   common::Ext strip = 0;  // φn·0.3·Rb·b·h0
   common::Ext qbMin = 0;  // φn·0.5·Rbt·b·h0
   common::Ext qbMax = 0;  // φn·2.5·Rbt·b·h0
@@ -52,10 +52,10 @@ DesignSection ReadDesignSection(const SectionTexts& texts, common::CalculationTr
 std::string SectionLine(const SectionTexts& texts);
 
 // «k = 0,934512 при C = 84 см: Q - q·C = 18 000,0 кг, Qb = 9 000,0 кг, Qsw = 10 000,0 кг», and
-// the strip's own k.
+// the strip's own k with the largest of the two.
 std::string GoverningLine(const DesignSection& section, double k, double c, double force, double qb,
                           double qsw, const common::Separators& separators);
-std::string StripLine(const DesignSection& section, double kStrip,
+std::string StripLine(const DesignSection& section, double kStrip, double k,
                       const common::Separators& separators);
 // «Прочность обеспечена (k = 0,94)» or «Прочность не обеспечена (k = 1,12)», from k itself.
 std::string VerdictLine(double k, const common::Separators& separators);

@@ -40,7 +40,7 @@ StirrupCheck Check(const DesignSection& s, Ext rsw, const Stirrups& stirrups, Ex
       Step(trace, "qsw = Rsw·Asw/sw", (std::string(u.force) + "/" + u.length + " (8.59)").c_str(),
            [&] { return rsw * stirrups.asw / step; });
   const Ext stepMax =
-      Step(trace, "sw,max = Rbt·b·h0^2/Q", (std::string(u.length) + " (8.1.33)").c_str(),
+      Step(trace, "sw,max = Rbt·b·h0·h0/Q", (std::string(u.length) + " (8.1.33)").c_str(),
            [&] { return s.rbt * s.b * s.h0 * s.h0 / s.q0; });
   const Ext halfDepth = Step(trace, "0.5·h0", (std::string(u.length) + " (10.3.13)").c_str(),
                              [&] { return Ext(0.5L) * s.h0; });
@@ -53,13 +53,14 @@ StirrupCheck Check(const DesignSection& s, Ext rsw, const Stirrups& stirrups, Ex
   check.counted = qsw.value() > 0 && check.stepWithinMax && check.stepWithinDetailing;
   check.allowance = check.counted && qsw.value() < weak.value();
   InclinedSection section{s.q0, s.load, s.h0, 0, s.qbMin, s.qbMax, 0};
+  if (trace) trace->BeginSection("Хомуты в расчете (8.1.33, 10.3.13)");
   const std::string kUnit = std::string(u.force) + "·" + u.length + " (8.57)";
   if (check.allowance) {
     if (trace)
       trace->AddSectionLine(
           {"qsw < 0,25·Rbt·b: хомуты учитываются, Qb = 4·phi_b2·h0^2·qsw/C в пределах (8.57) "
            "(8.1.33)"});
-    section.k = Step(trace, "K = phi_n·4·1.5·h0^2·qsw", kUnit.c_str(),
+    section.k = Step(trace, "K = phi_n·4·1.5·h0·h0·qsw", kUnit.c_str(),
                      [&] { return s.phiN.value * Ext(4) * Ext(1.5L) * s.h0 * s.h0 * qsw; });
   } else {
     if (trace) {
@@ -69,7 +70,7 @@ StirrupCheck Check(const DesignSection& s, Ext rsw, const Stirrups& stirrups, Ex
                : "Хомуты не учитываются (sw > sw,max, или sw > 0,5·h0, или sw > 300 мм): Qsw = 0 "
                  "(8.1.33)"});
     }
-    section.k = Step(trace, "K = phi_n·1.5·Rbt·b·h0^2", kUnit.c_str(),
+    section.k = Step(trace, "K = phi_n·1.5·Rbt·b·h0·h0", kUnit.c_str(),
                      [&] { return s.phiN.value * Ext(1.5L) * s.rbt * s.b * s.h0 * s.h0; });
   }
   if (check.counted) {
@@ -133,7 +134,7 @@ void AddCheckLines(std::vector<std::string>& lines, const DesignSection& s, cons
   lines.push_back(GoverningLine(s, c.kSection, common::Store(c.worst.c),
                                 common::Store(c.worst.force), common::Store(c.worst.qb),
                                 common::Store(c.worst.qsw), sep));
-  lines.push_back(StripLine(s, c.kStrip, sep));
+  lines.push_back(StripLine(s, c.kStrip, c.k, sep));
   lines.push_back(VerdictLine(c.k, sep));
   const Ext stepMax = s.rbt * s.b * s.h0 * s.h0 / s.q0;
   lines.push_back(
@@ -274,11 +275,11 @@ StirrupDesign DesignStirrups(const StirrupDesignTexts& t, const common::Separato
         }
         design.lines.push_back("Хомуты не подобраны: " + why);
         const StirrupCheck& c = design.check;
-        design.lines.push_back("При " + BarsText(bars, rebar, atLeast, u, sep) + ":");
+        design.lines.push_back("При d = 16 мм и sw = " + LengthText(u, atLeast, sep) + ":");
         design.lines.push_back(
             GoverningLine(s, c.kSection, common::Store(c.worst.c), common::Store(c.worst.force),
                           common::Store(c.worst.qb), common::Store(c.worst.qsw), sep));
-        design.lines.push_back(StripLine(s, c.kStrip, sep));
+        design.lines.push_back(StripLine(s, c.kStrip, c.k, sep));
         design.lines.push_back(VerdictLine(c.k, sep));
         if (trace) trace->SetResult(design.lines);
         return design;

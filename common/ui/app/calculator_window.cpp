@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/ui/app/error_box.h"
 #include "common/ui/app/screen_placement.h"
@@ -198,6 +199,11 @@ std::vector<std::string> CalculatorWindow::SheetOf(int index) const {
   return TracedSheet([&calculation](CalculationTrace& trace) { calculation(&trace); });
 }
 
+void CalculatorWindow::KeepIn(RecoveryKeeper& keeper, InputsKeeper& inputs) {
+  keeper.KeepLogsOf(this);
+  inputs.AlsoKeep(this);
+}
+
 std::unique_ptr<InputsKeeper> CalculatorWindow::KeepIn(RecoveryKeeper& keeper,
                                                        RecoveryKeeper::Start start,
                                                        const QString& inputsFile) {
@@ -233,10 +239,12 @@ void CalculatorWindow::Bring() {
     placed_ = true;
     const QRect main = mainWindow_->frameGeometry();
     const QScreen* screen = mainWindow_->screen();
+    // The layout may widen the window when it is shown.
+    const int wide = std::max(width(), minimumSizeHint().width());
     const bool fitsLeft = screen != nullptr &&
-                          main.right() + kGap + width() > screen->availableGeometry().right() &&
-                          main.left() - kGap - width() >= screen->availableGeometry().left();
-    move(fitsLeft ? QPoint(main.left() - kGap - width(), main.top())
+                          main.right() + kGap + wide > screen->availableGeometry().right() &&
+                          main.left() - kGap - wide >= screen->availableGeometry().left();
+    move(fitsLeft ? QPoint(main.left() - kGap - wide, main.top())
                   : QPoint(main.right() + 1 + kGap, main.top()));
   }
   if (!isVisible()) ShowOnScreen(*this);

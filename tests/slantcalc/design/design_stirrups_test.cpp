@@ -11,6 +11,7 @@
 #include <string>
 
 #include "tests/support/calculation_test_support.h"
+#include "tests/support/sheet_checks.h"
 
 namespace {
 
@@ -237,7 +238,7 @@ TEST(DesignStirrups, TheLinesOfACheckAndASelection) {
                 "Наклонное сечение: k = 0,825535 при C = 168,0 см: Q - q·C = 20\u00A0000,0 кг, "
                 "Qb = 8\u00A0990,8 кг, Qsw = 15\u00A0235,9 кг",
                 "Полоса между наклонными сечениями (8.55): k = 0,268473, phi_n·0,3·Rb·b·h0 = "
-                "74\u00A0495,4 кг",
+                "74\u00A0495,4 кг; наибольшее k = 0,825535",
                 "Прочность обеспечена (k = 0,83)",
                 "sw = 15,0 см <= sw,max = Rbt·b·h0^2/Q = 50,3 см (8.1.33): выполнено",
                 "sw <= 0,5·h0 = 28,0 см и <= 30,0 см (10.3.13): выполнено",
@@ -257,7 +258,7 @@ TEST(DesignStirrups, TheLinesOfACheckAndASelection) {
           "Наклонное сечение: k = 0.987392 при C = 1,680 мм: Q - q·C = 196.20 кН, "
           "Qb = 88.20 кН, Qsw = 110.51 кН",
           "Полоса между наклонными сечениями (8.55): k = 0.268473, phi_n·0.3·Rb·b·h0 = "
-          "730.80 кН",
+          "730.80 кН; наибольшее k = 0.987392",
           "Прочность обеспечена (k = 0.99)",
           "sw = 130 мм <= sw,max = Rbt·b·h0^2/Q = 503 мм (8.1.33): выполнено",
           "sw <= 0.5·h0 = 280 мм и <= 300 мм (10.3.13): выполнено",
@@ -295,6 +296,31 @@ TEST(DesignStirrups, TheSelectedStepPassesAndTheNextDoesNot) {
       const auto checked = DesignStirrups(check, kComma, nullptr);
       const bool passes = checked.check.counted && checked.check.k <= 1;
       EXPECT_EQ(passes, extra == 0) << q << " at " << s;
+    }
+  }
+}
+
+// The sheet: its result is the entry, every step works out by hand from its printed numbers,
+// every line goes into Windows-1251, and the search over C shows its points.
+TEST(DesignStirrups, TheSheetIsTheEntrysAndWorksOutByHand) {
+  const std::string kgf[] = {"В25", "0,9", "А400", "2",     "8",  "15",
+                             "30",  "60",  "56",   "20000", "40", "30000"};
+  const std::string mm[] = {"В25", "0,9", "А400", "2",     "8",  "150",
+                            "300", "600", "560",  "196.2", "40", "-30"};
+  for (const auto units : {DesignUnits::KgfCm, DesignUnits::KnMm}) {
+    for (const DesignMode mode : {DesignMode::Check, DesignMode::Select}) {
+      for (const auto* sep : {&kComma, &kDot}) {
+        StirrupDesignTexts texts = Check(units == DesignUnits::KgfCm ? kgf : mm, units);
+        texts.mode = mode;
+        common::CalculationTrace trace;
+        const auto lines = DesignStirrups(texts, *sep, &trace).lines;
+        const auto sheet = trace.Lines();
+        EXPECT_EQ(test_support::Section(sheet, "Результат"), lines);
+        test_support::CheckStepsByHand(sheet, *sep);
+        for (const std::string& line : sheet) EXPECT_TRUE(test_support::Cp1251Holds(line)) << line;
+        const auto search = test_support::Section(sheet, "Поиск наиболее опасного C");
+        EXPECT_GE(search.size(), 6u) << "the breakpoints h0, 2·h0, 3·h0 and more";
+      }
     }
   }
 }
