@@ -54,7 +54,11 @@ DesignSection ReadDesignSection(const SectionTexts& texts, common::CalculationTr
     trace->Define("gamma_b1", s.gammaB1);
   }
   const bool kgf = texts.units == DesignUnits::KgfCm;
-  const std::string stress = std::string(u.stress) + " (6.1.12)";
+  // The units the sheet writes beside the steps; no text is made without a sheet.
+  const auto unit = [&](const char* of, const char* clause) {
+    return trace ? std::string(of) + " " + clause : std::string();
+  };
+  const std::string stress = unit(u.stress, "(6.1.12)");
   s.rb = Step(trace, kgf ? "Rb = Rb,т·gamma_b1/0.0981" : "Rb = Rb,т·gamma_b1/1000", stress.c_str(),
               [&] { return Ext(s.concrete->rb) * Ext(s.gammaB1) / Ext(u.perMpa); });
   s.rbt =
@@ -64,13 +68,13 @@ DesignSection ReadDesignSection(const SectionTexts& texts, common::CalculationTr
                : Step(trace, "q,мм = q/1000", "кН/мм", [&] { return typedLoad / Ext(1000); });
   const Ext sigma = Step(trace, "sigma = N/(b·h)", u.stress, [&] { return s.axial / (s.b * s.h); });
   s.phiN = PhiNFor(sigma, s.rb, s.rbt);
-  const std::string phiNote = std::string("(8.1.34, ") + s.phiN.range + ")";
+  const std::string phiNote = trace ? std::string("(8.1.34, ") + s.phiN.range + ")" : std::string();
   s.phiN.value = Step(trace, s.phiN.formula, phiNote.c_str(), [&] { return s.phiN.value; });
-  s.strip = Step(trace, "Qs = phi_n·0.3·Rb·b·h0", (std::string(u.force) + " (8.55)").c_str(),
+  s.strip = Step(trace, "Qs = phi_n·0.3·Rb·b·h0", unit(u.force, "(8.55)").c_str(),
                  [&] { return s.phiN.value * Ext(0.3L) * s.rb * s.b * s.h0; });
-  s.qbMin = Step(trace, "Qb,min = phi_n·0.5·Rbt·b·h0", (std::string(u.force) + " (8.57)").c_str(),
+  s.qbMin = Step(trace, "Qb,min = phi_n·0.5·Rbt·b·h0", unit(u.force, "(8.57)").c_str(),
                  [&] { return s.phiN.value * Ext(0.5L) * s.rbt * s.b * s.h0; });
-  s.qbMax = Step(trace, "Qb,max = phi_n·2.5·Rbt·b·h0", (std::string(u.force) + " (8.57)").c_str(),
+  s.qbMax = Step(trace, "Qb,max = phi_n·2.5·Rbt·b·h0", unit(u.force, "(8.57)").c_str(),
                  [&] { return s.phiN.value * Ext(2.5L) * s.rbt * s.b * s.h0; });
   return s;
 }

@@ -36,25 +36,32 @@ StirrupCheck Check(const DesignSection& s, Ext rsw, const Stirrups& stirrups, Ex
                    common::CalculationTrace* trace) {
   const UnitSystem& u = *s.units;
   StirrupCheck check;
+  // The units the sheet writes beside the steps; no text is made without a sheet.
+  const auto unit = [&](const char* of, const char* clause) {
+    return trace ? std::string(of) + " " + clause : std::string();
+  };
+  const std::string perLength = trace ? std::string(u.force) + "/" + u.length : std::string();
+  const std::string qswUnit = unit(perLength.c_str(), "(8.59)");
+  const std::string maxUnit = unit(u.length, "(8.1.33)");
+  const std::string halfUnit = unit(u.length, "(10.3.13)");
+  const std::string weakUnit = unit(perLength.c_str(), "(8.1.33)");
+  const std::string kUnit =
+      trace ? std::string(u.force) + "·" + u.length + " (8.57)" : std::string();
+  const std::string bUnit = unit(perLength.c_str(), "(8.58)");
   const Ext qsw =
-      Step(trace, "qsw = Rsw·Asw/sw", (std::string(u.force) + "/" + u.length + " (8.59)").c_str(),
-           [&] { return rsw * stirrups.asw / step; });
-  const Ext stepMax =
-      Step(trace, "sw,max = Rbt·b·h0·h0/Q", (std::string(u.length) + " (8.1.33)").c_str(),
-           [&] { return s.rbt * s.b * s.h0 * s.h0 / s.q0; });
-  const Ext halfDepth = Step(trace, "0.5·h0", (std::string(u.length) + " (10.3.13)").c_str(),
-                             [&] { return Ext(0.5L) * s.h0; });
+      Step(trace, "qsw = Rsw·Asw/sw", qswUnit.c_str(), [&] { return rsw * stirrups.asw / step; });
+  const Ext stepMax = Step(trace, "sw,max = Rbt·b·h0·h0/Q", maxUnit.c_str(),
+                           [&] { return s.rbt * s.b * s.h0 * s.h0 / s.q0; });
+  const Ext halfDepth = Step(trace, "0.5·h0", halfUnit.c_str(), [&] { return Ext(0.5L) * s.h0; });
   const Ext largest = Ext(kLargestStepMm) * Ext(u.perMm);
   const Ext weak =
-      Step(trace, "0.25·Rbt·b", (std::string(u.force) + "/" + u.length + " (8.1.33)").c_str(),
-           [&] { return Ext(0.25L) * s.rbt * s.b; });
+      Step(trace, "0.25·Rbt·b", weakUnit.c_str(), [&] { return Ext(0.25L) * s.rbt * s.b; });
   check.stepWithinMax = step.value() <= stepMax.value();
   check.stepWithinDetailing = step.value() <= halfDepth.value() && step.value() <= largest.value();
   check.counted = qsw.value() > 0 && check.stepWithinMax && check.stepWithinDetailing;
   check.allowance = check.counted && qsw.value() < weak.value();
   InclinedSection section{s.q0, s.load, s.h0, 0, s.qbMin, s.qbMax, 0};
   if (trace) trace->BeginSection("Хомуты в расчете (8.1.33, 10.3.13)");
-  const std::string kUnit = std::string(u.force) + "·" + u.length + " (8.57)";
   if (check.allowance) {
     if (trace)
       trace->AddSectionLine(
@@ -75,8 +82,7 @@ StirrupCheck Check(const DesignSection& s, Ext rsw, const Stirrups& stirrups, Ex
   }
   if (check.counted) {
     section.qswFactor =
-        Step(trace, "B = 0.75·qsw", (std::string(u.force) + "/" + u.length + " (8.58)").c_str(),
-             [&] { return Ext(0.75L) * qsw; });
+        Step(trace, "B = 0.75·qsw", bUnit.c_str(), [&] { return Ext(0.75L) * qsw; });
   }
   const MostDangerous found = FindMostDangerous(section, trace != nullptr);
   if (trace) {

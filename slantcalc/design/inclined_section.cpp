@@ -57,6 +57,22 @@ void AddStationary(const InclinedSection& s, Ext low, Ext high, std::vector<Ext>
   if (root.value() > low.value() && root.value() < high.value()) points.push_back(root);
 }
 
+void FillBreakpoints(const InclinedSection& s, std::vector<Ext>& points) {
+  const Ext low = s.h0;
+  const Ext high = Ext(3) * s.h0;
+  points.clear();
+  points.insert(points.end(), {low, Ext(2) * s.h0, high});
+  for (const Ext limit : {s.qbMin, s.qbMax}) {
+    if (!(limit.value() > 0)) continue;
+    const Ext c = s.k / limit;
+    if (c.value() > low.value() && c.value() < high.value()) points.push_back(c);
+  }
+  std::sort(points.begin(), points.end(), [](Ext x, Ext y) { return x.value() < y.value(); });
+  points.erase(std::unique(points.begin(), points.end(),
+                           [](Ext x, Ext y) { return x.value() == y.value(); }),
+               points.end());
+}
+
 }  // namespace
 
 SectionAtC SectionAt(const InclinedSection& s, Ext c) {
@@ -70,24 +86,18 @@ SectionAtC SectionAt(const InclinedSection& s, Ext c) {
 }
 
 std::vector<Ext> Breakpoints(const InclinedSection& s) {
-  const Ext low = s.h0;
-  const Ext high = Ext(3) * s.h0;
-  std::vector<Ext> points{low, Ext(2) * s.h0, high};
-  for (const Ext limit : {s.qbMin, s.qbMax}) {
-    if (!(limit.value() > 0)) continue;
-    const Ext c = s.k / limit;
-    if (c.value() > low.value() && c.value() < high.value()) points.push_back(c);
-  }
-  std::sort(points.begin(), points.end(), [](Ext x, Ext y) { return x.value() < y.value(); });
-  points.erase(std::unique(points.begin(), points.end(),
-                           [](Ext x, Ext y) { return x.value() == y.value(); }),
-               points.end());
+  std::vector<Ext> points;
+  FillBreakpoints(s, points);
   return points;
 }
 
 MostDangerous FindMostDangerous(const InclinedSection& s, bool keepPoints) {
-  const std::vector<Ext> breaks = Breakpoints(s);
-  std::vector<Ext> candidates = breaks;
+  // At most five breakpoints and a stationary point between each two: no allocation is needed
+  // where the points are not kept.
+  thread_local std::vector<Ext> breaks;
+  thread_local std::vector<Ext> candidates;
+  FillBreakpoints(s, breaks);
+  candidates.assign(breaks.begin(), breaks.end());
   for (std::size_t i = 0; i + 1 < breaks.size(); ++i)
     AddStationary(s, breaks[i], breaks[i + 1], candidates);
   if (keepPoints)
