@@ -137,9 +137,15 @@ std::string AsRead(const Row::Taken& cell, const Separators& separators) {
 class ResultsTable {
  public:
   ResultsTable(const Program& program, const Separators& separators,
-               const std::function<void(std::string_view)>& write)
+               const std::function<void(std::string_view)>& write, bool later)
       : program_(program), separators_(separators), write_(write) {
+    inputColumns_ = program.inputColumns;
+    if (later) {
+      inputColumns_.insert(inputColumns_.end(), program.laterInputColumns.begin(),
+                           program.laterInputColumns.end());
+    }
     for (const Tab& tab : program.tabs) {
+      if (tab.later && !later) continue;
       for (const ResultColumn& column : tab.results) {
         const auto same = [&](const char* name) { return std::string_view(name) == column.name; };
         if (std::none_of(resultNames_.begin(), resultNames_.end(), same)) {
@@ -148,7 +154,7 @@ class ResultsTable {
       }
     }
     std::vector<std::string> header{"строка", kTabColumn};
-    header.insert(header.end(), program.inputColumns.begin(), program.inputColumns.end());
+    header.insert(header.end(), inputColumns_.begin(), inputColumns_.end());
     header.insert(header.end(), resultNames_.begin(), resultNames_.end());
     header.insert(header.end(), {"вывод", "внимание", "ошибка"});
     write_("\xEF\xBB\xBF");
@@ -158,7 +164,7 @@ class ResultsTable {
   void Add(std::size_t line, std::string_view tabCaption, const Tab* tab, const Row& row,
            const std::vector<std::string>& entry, std::string_view fault) {
     std::vector<std::string> fields{std::to_string(line), std::string(tabCaption)};
-    for (const char* column : program_.inputColumns) {
+    for (const char* column : inputColumns_) {
       const auto& taken = row.TakenCells();
       const auto cell = std::find_if(taken.begin(), taken.end(), [&](const Row::Taken& t) {
         return std::string_view(t.column) == column;
@@ -204,6 +210,7 @@ class ResultsTable {
   const Program& program_;
   const Separators& separators_;
   const std::function<void(std::string_view)>& write_;
+  std::vector<const char*> inputColumns_;
   std::vector<const char*> resultNames_;
 };
 
@@ -242,6 +249,12 @@ std::string Row::Pick(const char* column, char letter, std::span<const std::stri
       Quoted(cell).append(" нет в списке ").append(Quoted(column)).append(": ").append(list));
 }
 
+std::string Row::Text(const char* column) {
+  const std::string_view cell = Trimmed(Required(column));
+  taken_.push_back({column, std::string(cell), false});
+  return std::string(cell);
+}
+
 int Row::Choice(const char* column, std::initializer_list<std::string_view> options) {
   const std::string_view cell = Trimmed(reader_.Cell(column).value_or(std::string_view()));
   const std::string folded = Folded(cell.empty() ? *options.begin() : cell);
@@ -266,7 +279,10 @@ bool Run(std::istream& input, const Program& program, const Separators& separato
          const Options& options, const Outputs& outputs) {
   CsvReader reader(input);
   std::optional<ResultsTable> table;
-  if (outputs.table) table.emplace(program, separators, outputs.table);
+  const bool later =
+      std::any_of(program.laterInputColumns.begin(), program.laterInputColumns.end(),
+                  [&](const char* column) { return reader.Cell(column).has_value(); });
+  if (outputs.table) table.emplace(program, separators, outputs.table, later);
   bool allSucceeded = true;
   while (reader.NextRow()) {
     Row row(reader);

@@ -11,9 +11,12 @@
 // that is checked in each group. Result boxes and histories are not inputs.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -24,13 +27,19 @@ class InputsKeeper : public QObject {
   // Keeps the inputs of `window` in `folder` (none where the folder is empty). With `restore` the
   // inputs kept there come back now, before the window is shown; a control the file does not
   // name, or names with a value it cannot take (an item not in the list), stays as it is.
-  // `mayWrite`, where given, is asked before each write (RecoveryKeeper::MayWrite).
+  // `mayWrite`, where given, is asked before each write (RecoveryKeeper::MayWrite). A second
+  // window of the program keeps its inputs in a file of its own, `fileName` in the same folder.
   InputsKeeper(QWidget* window, const QString& folder, bool restore,
-               std::function<bool()> mayWrite = {});
+               std::function<bool()> mayWrite = {}, const QString& fileName = FileName());
   // Writes the inputs; a failure is shown in the error box.
   ~InputsKeeper() override;
 
-  // The file's name in the folder.
+  // Keeps the inputs of another window of the program in the same file (a calculator window
+  // beside the main window; its controls' names differ from the main window's): they come back
+  // now from what was read at the start, and are written with the main window's.
+  void AlsoKeep(QWidget* window);
+
+  // The main window's file's name in the folder.
   static QString FileName() { return QStringLiteral("inputs.txt"); }
 
   // Writes the inputs as they are now.
@@ -42,6 +51,8 @@ class InputsKeeper : public QObject {
 
  private:
   QWidget* window_;
+  std::vector<QPointer<QWidget>> others_;
+  QByteArray kept_;  // the file as read at the start, for the windows kept later
   QString path_;
   std::function<bool()> mayWrite_;
 };

@@ -63,25 +63,10 @@ RecoveryKeeper::RecoveryKeeper(QWidget* window, const QString& program, Start st
   writer_ =
       std::make_unique<BackgroundWriter>([this](const std::string& message) { Failed(message); });
   writeAllOnFirstChange_ = start == Start::Fresh;
-  const QList<HistoryLog*> logs = window->findChildren<HistoryLog*>();
-  QStringList keptNames;
-  for (const HistoryLog* log : logs) keptNames << log->objectName() + QStringLiteral(".txt");
-  if (lock_->isLocked()) RemoveLeftoverTemporaries(keptNames);
+  start_ = start;
   restore_ = std::make_unique<HistoryRestore>(
       this, [this](HistoryLog& log, const FileError* failure) { Restored(log, failure); });
-  for (HistoryLog* log : logs) {
-    const QString path = folder_ + u'/' + log->objectName() + QStringLiteral(".txt");
-    if (start == Start::Restore && QFileInfo::exists(path)) {
-      try {
-        restore_->Add(*log, path);
-        Keep(log, path);
-        continue;
-      } catch (const FileError& error) {
-        if (!SetAside(*log, path, error)) continue;
-      }
-    }
-    Follow(Keep(log, path));
-  }
+  const QStringList keptNames = KeepLogs(*window);
   TellOfFoldersLeftBehind(window, program, folder_, keptNames);
   ShowSetAside();
   if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -112,6 +97,33 @@ bool RecoveryKeeper::TakeFolder(const QString& program) {
   }
   folder_.clear();
   return false;
+}
+
+void RecoveryKeeper::KeepLogsOf(QWidget* window) {
+  if (writer_ == nullptr) return;
+  KeepLogs(*window);
+  ShowSetAside();
+}
+
+QStringList RecoveryKeeper::KeepLogs(const QWidget& window) {
+  const QList<HistoryLog*> logs = window.findChildren<HistoryLog*>();
+  QStringList keptNames;
+  for (const HistoryLog* log : logs) keptNames << log->objectName() + QStringLiteral(".txt");
+  if (lock_->isLocked()) RemoveLeftoverTemporaries(keptNames);
+  for (HistoryLog* log : logs) {
+    const QString path = folder_ + u'/' + log->objectName() + QStringLiteral(".txt");
+    if (start_ == Start::Restore && QFileInfo::exists(path)) {
+      try {
+        restore_->Add(*log, path);
+        Keep(log, path);
+        continue;
+      } catch (const FileError& error) {
+        if (!SetAside(*log, path, error)) continue;
+      }
+    }
+    Follow(Keep(log, path));
+  }
+  return keptNames;
 }
 
 // Where the system gives no unnamed temporary files, an atomic write of "Memo1.txt" goes through

@@ -82,6 +82,11 @@ class RecoveryKeeper : public QObject {
   // shown in the error box. The logs are no longer followed.
   ~RecoveryKeeper() override;
 
+  // Keeps the logs of another window of the program too (a calculator window of its own beside
+  // the main window), in the same folder and as the start asks: call it right after the keeper is
+  // made. Their names must differ from the main window's, since each log's file is named after it.
+  void KeepLogsOf(QWidget* window);
+
   // The folder this copy keeps its histories in; empty when it keeps none.
   const QString& Folder() const { return folder_; }
 
@@ -121,6 +126,8 @@ class RecoveryKeeper : public QObject {
   };
 
   bool TakeFolder(const QString& program);
+  // Keeps every log of `window`; returns the names of their files.
+  QStringList KeepLogs(const QWidget& window);
   void RemoveLeftoverTemporaries(const QStringList& keptNames) const;
   bool SetAside(const HistoryLog& log, const QString& path, const FileError& error);
   void ShowSetAside();
@@ -146,6 +153,7 @@ class RecoveryKeeper : public QObject {
   std::unique_ptr<HistoryRestore> restore_;
   QStringList setAside_;  // what the next message about set-aside files says, one line per log
   bool setAsideShowing_ = false;
+  Start start_ = Start::Restore;
   bool writeAllOnFirstChange_ = false;
   bool keepingStopped_ = false;  // a fresh start could not set the previous run aside
   bool failureShown_ = false;

@@ -46,6 +46,13 @@ class CalculationSheet : public QWidget {
   // of the tab's inputs are followed without it; this is for a preference the result depends on.
   void Refresh();
 
+  // Refreshes the sheet once the event loop is free again, whenever an input of `page` changes
+  // while it is the current tab: the field shows the key first, and a burst of changes (a
+  // paste, a key held down, a switch of two radio buttons) costs one refresh. The pages the tabs
+  // hold when the sheet is made are followed from the start; a window that fills its pages later
+  // calls it once for each, when they are filled.
+  void Follow(QWidget* page);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -57,10 +64,6 @@ class CalculationSheet : public QWidget {
  private:
   void Open();
   void Show(const QStringList& lines);
-  // Refreshes the sheet once the event loop is free again, whenever an input of `page` changes
-  // while it is the current tab: the field shows the key first, and a burst of changes (a
-  // paste, a key held down, a switch of two radio buttons) costs one refresh.
-  void Follow(QWidget* page);
   // Beside the main window where there is room, no larger than the screen's available area (Open
   // then keeps it on the screen).
   void Place();
