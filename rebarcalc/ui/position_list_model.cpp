@@ -15,6 +15,9 @@ namespace {
 
 // A cell that cannot be used: the light red of a marked field.
 const QColor kFaultColour{255, 200, 200};
+// A cell that counts but is hardly what was meant: a light yellow, apart from the fault's red and
+// from the peach of a misread field on the calculator tabs.
+const QColor kWarningColour{255, 247, 170};
 
 const char* const kHeadings[PositionListModel::kColumns] = {
     "Элемент",   "Поз.",     "Класс",         "Диаметр, мм",
@@ -91,14 +94,17 @@ QVariant PositionListModel::data(const QModelIndex& index, int role) const {
     return Q(common::FormatNumber(mass, 0, 2, common::RegionalSeparators()));
   }
   const std::string& fault = checked.faults[column];
+  const std::string& warning = checked.warnings[column];
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
       return Q(positions_[row].cells[column]);
     case Qt::ToolTipRole:
-      return fault.empty() ? QVariant() : QVariant(Q(fault));
+      if (!fault.empty()) return Q(fault);
+      return warning.empty() ? QVariant() : QVariant(Q(warning));
     case Qt::BackgroundRole:
-      return fault.empty() ? QVariant() : QVariant(QBrush(kFaultColour));
+      if (!fault.empty()) return QBrush(kFaultColour);
+      return warning.empty() ? QVariant() : QVariant(QBrush(kWarningColour));
     case Qt::TextAlignmentRole:
       return column == static_cast<int>(PositionField::Mark) ||
                      column == static_cast<int>(PositionField::Class)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -100,6 +101,42 @@ TEST(SteelPositions, EveryBadCellIsNamedAndLeavesThePositionOutOfTheTables) {
     // Only the good position counts: 0,888 kg.
     EXPECT_EQ(SteelSchedule(list).Tenths(0, 2), 9) << c.name;
   }
+}
+
+TEST(SteelPositions, ImplausibleLengthsAndCountsWarnAndStillCount) {
+  const char* const kLong = "длина больше 11 700 мм: стержень длиннее складского, нужен стык";
+  const char* const kShort = "длина меньше 50 мм: длина в миллиметрах?";
+  const char* const kMany = "количество больше 10 000 шт: проверьте, не лишняя ли цифра";
+  const struct {
+    const char* length;
+    const char* count;
+    const char* lengthWarning;
+    const char* countWarning;
+    long long grams;  // the position's mass, Ø12 at 0,888 kg/m
+  } cases[] = {
+      {"5,98", "1", kShort, "", 5},  // metres typed into millimetres
+      {"49,9", "1", kShort, "", 44},         {"50", "1", "", "", 44},
+      {"11700", "1", "", "", 10390},         {"11700,5", "1", kLong, "", 10390},
+      {"59800", "1", kLong, "", 53102},      {"1000", "10000", "", "", 8880000},
+      {"1000", "10001", "", kMany, 8880888},
+  };
+  for (const auto& c : cases) {
+    const CheckedList list = CheckPositions({P("Б-1", "1", "А500С", "12", c.length, c.count)});
+    const CheckedPosition& position = list.positions[0];
+    EXPECT_TRUE(position.valid) << c.length << " x " << c.count;
+    EXPECT_EQ(list.faultyCount, 0);
+    EXPECT_EQ(position.Warning(PositionField::Length), c.lengthWarning) << c.length;
+    EXPECT_EQ(position.Warning(PositionField::Count), c.countWarning) << c.count;
+    for (const PositionField quiet : {PositionField::Mark, PositionField::Number,
+                                      PositionField::Class, PositionField::Diameter}) {
+      EXPECT_EQ(position.Warning(quiet), "");
+    }
+    EXPECT_EQ(std::llround(position.allBars * 1000), c.grams) << c.length << " x " << c.count;
+  }
+  // The warning shows beside another cell's fault.
+  const CheckedPosition bad = CheckPositions({P("Б-1", "1", "А500С", "11", "5", "1")}).positions[0];
+  EXPECT_EQ(bad.Warning(PositionField::Length), kShort);
+  EXPECT_FALSE(bad.valid);
 }
 
 TEST(SteelPositions, ARepeatedNumberIsAFaultOfTheLaterPositionOnly) {

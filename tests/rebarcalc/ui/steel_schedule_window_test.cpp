@@ -4,6 +4,7 @@
 // saved, opened and kept on disk, the tables on paper.
 #include <QAction>
 #include <QApplication>
+#include <QBrush>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -173,6 +174,26 @@ TEST_F(SteelScheduleWindowTest, EveryBadCellIsMarkedNamedAndLeftOutUntilMended) 
     EXPECT_EQ(Tables(), before) << c.tooltip;
     EXPECT_EQ(window->FaultyPositions->text(), QString());
   }
+}
+
+TEST_F(SteelScheduleWindowTest, AnImplausibleCellIsLitApartFromAFaultAndStillCounts) {
+  Fill({P("Б-1", "1", "А500С", "12", "5,98", "1"), P("Б-1", "2", "А500С", "11", "1000", "1"),
+        P("Б-1", "3", "А500С", "12", "1000", "1"), P("Б-1", "4", "А500С", "12", "59800", "1")});
+  const QVariant warning = window->List->index(0, 4).data(Qt::BackgroundRole);
+  const QVariant fault = window->List->index(1, 3).data(Qt::BackgroundRole);
+  ASSERT_TRUE(warning.isValid());
+  ASSERT_TRUE(fault.isValid());
+  EXPECT_NE(warning.value<QBrush>().color(), fault.value<QBrush>().color());
+  EXPECT_FALSE(window->List->index(2, 4).data(Qt::BackgroundRole).isValid());
+  EXPECT_EQ(Cell(*window->List, 0, 4, Qt::ToolTipRole),
+            QStringLiteral("длина меньше 50 мм: длина в миллиметрах?"));
+  EXPECT_EQ(Cell(*window->List, 3, 4, Qt::ToolTipRole),
+            QStringLiteral("длина больше 11 700 мм: стержень длиннее складского, нужен стык"));
+  // Both count: 0,005 + 0,888 + 53,102 kg.
+  EXPECT_EQ(Cell(*window->List, 0, 7), QStringLiteral("0,01"));
+  EXPECT_EQ(window->FaultyPositions->text(),
+            QStringLiteral("Позиций с ошибками: 1; в таблицы они не вошли"));
+  EXPECT_TRUE(Tables().contains(QStringLiteral("Всего|54,0|54,0|54,0|"))) << Tables().toStdString();
 }
 
 TEST_F(SteelScheduleWindowTest, EditsAreOneUndoStepEach) {
