@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "common/bars/catalogue.h"
+#include "common/ui/app/beside_placement.h"
 #include "common/ui/app/error_box.h"
 #include "common/ui/app/screen_placement.h"
 #include "common/ui/fields/controls.h"
@@ -33,7 +34,13 @@ namespace {
 const QString kDash = QStringLiteral(" \u2014 ");
 const QString kTitle = QStringLiteral("Ведомость расхода стали");
 const QString kBarsByElementTitle = QStringLiteral("Спецификация");
-constexpr QSize kStartSize{820, 560};
+// The window starts as wide as the list's columns and the buttons need, and this high; beside the
+// main window it is shortened to the room down to the least.
+constexpr int kStartHeight = 560;
+constexpr int kLeastHeight = 240;
+// The rows a column's width is measured on, so that a list of thousands is not measured whole
+// after every edit.
+constexpr int kMeasuredRows = 200;
 
 QString Q(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -112,7 +119,7 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(common::DefaultFace(13));
   common::SetBackground(this, common::colour::kBtnFace);
-  resize(kStartSize);
+  resize(width(), kStartHeight);
 
   Undo = new QUndoStack(this);
   List = new PositionListModel(Undo, this);
@@ -129,7 +136,10 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
   PositionsView->setEditTriggers(QAbstractItemView::DoubleClicked |
                                  QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed);
-  PositionsView->horizontalHeader()->setStretchLastSection(true);
+  PositionsView->horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);
+  // The window's wanted width is that of every column (as wide as its heading and contents,
+  // Recompute), so that none starts cut off.
+  PositionsView->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   PositionsView->setItemDelegate(new PickDelegate(PositionsView));
   AddPosition = AddButton("AddPosition", QStringLiteral("Добавить"));
   DeletePositions = AddButton("DeletePositions", QStringLiteral("Удалить"));
@@ -268,7 +278,9 @@ bool SteelScheduleWindow::eventFilter(QObject* watched, QEvent* event) {
 void SteelScheduleWindow::Bring(bool activate) {
   if (!placed_) {
     placed_ = true;
-    move(mainWindow_->frameGeometry().topRight() + QPoint(8, 0));
+    resize(sizeHint().width(), kStartHeight);
+    // Beside the main window only as wide as it is, so that no column is cut off.
+    common::PlaceBeside(*this, *mainWindow_, {width(), kLeastHeight});
   }
   if (!isVisible()) {
     setAttribute(Qt::WA_ShowWithoutActivating, !activate);
@@ -291,6 +303,7 @@ void SteelScheduleWindow::Recompute() {
   Schedule->SetTable(std::make_unique<SteelSchedule>(checked));
   ShowSpans(BarsByElementView, BarsByElement->Table());
   ShowSpans(ScheduleView, Schedule->Table());
+  PositionsView->resizeColumnsToContents();
   FaultyPositions->setText(checked.faultyCount == 0
                                ? QString()
                                : QStringLiteral("Позиций с ошибками: %1; в таблицы они не вошли")

@@ -12,7 +12,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -22,6 +21,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "common/ui/app/beside_placement.h"
 #include "common/ui/app/error_box.h"
 #include "common/ui/app/screen_placement.h"
 #include "common/ui/fields/controls.h"
@@ -189,37 +189,10 @@ void CalculationSheet::Follow(QWidget* page) {
   }
 }
 
-// Beside the main window, so that the sheet and the window it explains are read side by side: to
-// the right where the sheet fits there, else to the left, else below, narrowed or shortened to
-// the room down to a readable least. Only where there is no such room does it cover the window.
+// Beside the main window, so that the sheet and the window it explains are read side by side.
 void CalculationSheet::Place() {
   placed_ = true;
-  const QRect main = mainWindow_->frameGeometry();
-  const QScreen* screen = mainWindow_->screen();
-  if (screen == nullptr) {
-    move(main.right() + 1, main.top());
-    return;
-  }
-  const QRect area = screen->availableGeometry();
-  // The frame is taken to be as wide as the main window's: the sheet has none until it is shown.
-  const QSize frame = main.size() - mainWindow_->size();
-  const QSize wanted = size().boundedTo(area.size() - frame);
-  resize(wanted);
-  const int roomRight = area.right() - main.right() - frame.width();
-  const int roomLeft = main.left() - area.left() - frame.width();
-  const int roomBelow = area.bottom() - main.bottom() - frame.height();
-  if (roomRight >= kLeastSize.width()) {
-    resize(std::min(wanted.width(), roomRight), wanted.height());
-    move(main.right() + 1, main.top());
-  } else if (roomLeft >= kLeastSize.width()) {
-    resize(std::min(wanted.width(), roomLeft), wanted.height());
-    move(main.left() - width() - frame.width(), main.top());
-  } else if (roomBelow >= kLeastSize.height()) {
-    resize(wanted.width(), std::min(wanted.height(), roomBelow));
-    move(main.left(), main.bottom() + 1);
-  } else {
-    move(main.right() + 1, main.top());  // kept on the screen by Open, over the window
-  }
+  PlaceBeside(*this, *mainWindow_, kLeastSize);
 }
 
 std::vector<std::string> TracedSheet(

@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -194,6 +196,19 @@ TEST_F(SteelScheduleWindowTest, AnImplausibleCellIsLitApartFromAFaultAndStillCou
   EXPECT_EQ(window->FaultyPositions->text(),
             QStringLiteral("Позиций с ошибками: 1; в таблицы они не вошли"));
   EXPECT_TRUE(Tables().contains(QStringLiteral("Всего|54,0|54,0|54,0|"))) << Tables().toStdString();
+}
+
+TEST_F(SteelScheduleWindowTest, ColumnsAreAsWideAsTheirHeadingsAndContents) {
+  const QString mark = QStringLiteral("Б-1 (ось А–Б, нижняя сетка)");
+  Fill({P("Б-1 (ось А–Б, нижняя сетка)", "1", "А500С", "12", "1000", "1")});
+  const QFontMetrics metrics(window->PositionsView->font());
+  EXPECT_GE(window->PositionsView->columnWidth(0), metrics.horizontalAdvance(mark));
+  const QFontMetrics heading(window->PositionsView->horizontalHeader()->font());
+  for (const auto& [column, text] : {std::pair{6, "Масса ед., кг"}, {7, "Масса, кг"}}) {
+    EXPECT_GE(window->PositionsView->columnWidth(column),
+              heading.horizontalAdvance(QString::fromUtf8(text)))
+        << text;
+  }
 }
 
 TEST_F(SteelScheduleWindowTest, EditsAreOneUndoStepEach) {
