@@ -73,6 +73,36 @@ std::size_t KnownIndex(const SteelClass& steelClass) {
          known.begin();
 }
 
+CheckedPosition WithinLargestMass(CheckedPosition position) {
+  if (!(position.allBars <= kLargestMass)) {
+    position.faults[static_cast<int>(PositionField::Count)] = "Масса позиции слишком велика";
+    position.valid = false;
+  }
+  return position;
+}
+
+// The rest of a running-metre position, its mark, number, class and diameter read: the metres in
+// «Кол.», no bar length.
+CheckedPosition CheckRunningMetres(const PositionText& text, CheckedPosition position,
+                                   const std::optional<common::RebarRow>& row) {
+  position.runningMetres = true;
+  std::string& fault = position.faults[static_cast<int>(PositionField::Count)];
+  const CellNumber metres = ReadCellNumber(text[PositionField::Count]);
+  fault = metres.fault;
+  if (fault.empty() && metres.value <= 0) fault = "Длина в метрах должна быть больше нуля";
+  position.metres = metres.value;
+  position.valid = std::all_of(position.faults.begin(), position.faults.end(),
+                               [](const std::string& f) { return f.empty(); });
+  if (!position.valid) return position;
+  position.oneBar = row->MassPerMetre;
+  try {
+    position.allBars = AllBarsMass(position.oneBar, position.metres);
+  } catch (const common::FloatingPointError&) {
+    position.allBars = HUGE_VAL;
+  }
+  return WithinLargestMass(std::move(position));
+}
+
 // Reads the cells of one position; the element and class indices are the list's to give.
 CheckedPosition Check(const PositionText& text, SteelClass& steelClass) {
   CheckedPosition position;
@@ -100,6 +130,8 @@ CheckedPosition Check(const PositionText& text, SteelClass& steelClass) {
     }
   }
   position.diameter = diameter.value;
+
+  if (text.runningMetres) return CheckRunningMetres(text, std::move(position), row);
 
   const CellNumber length = ReadCellNumber(text[PositionField::Length]);
   fault(PositionField::Length) = length.fault;
@@ -135,11 +167,7 @@ CheckedPosition Check(const PositionText& text, SteelClass& steelClass) {
   } catch (const common::FloatingPointError&) {
     position.allBars = HUGE_VAL;
   }
-  if (!(position.allBars <= kLargestMass)) {
-    fault(PositionField::Count) = "Масса позиции слишком велика";
-    position.valid = false;
-  }
-  return position;
+  return WithinLargestMass(std::move(position));
 }
 
 }  // namespace

@@ -18,6 +18,11 @@ inline constexpr int kPositionFieldCount = 6;
 // file is lost, a cell that reads as no number included.
 struct PositionText {
   std::array<std::string, kPositionFieldCount> cells;
+  // «Примечание» of the tables: «п.м.» on a running-metre position, else as typed.
+  std::string note;
+  // Steel by the running metre (a mesh laid from stock bars): «Кол.» is the length in metres,
+  // «Масса ед.» the mass of one metre, and the length of a bar is not used.
+  bool runningMetres = false;
 
   std::string& operator[](PositionField field) { return cells[static_cast<int>(field)]; }
   const std::string& operator[](PositionField field) const {
@@ -61,7 +66,9 @@ struct CheckedPosition {
   double diameter = 0;  // mm
   double length = 0;    // mm
   long long count = 0;
-  double oneBar = 0;   // kg, as the single-count tab computes it
+  bool runningMetres = false;
+  double metres = 0;   // m, the «Кол.» of a running-metre position
+  double oneBar = 0;   // kg, as the single-count tab computes it; kg/m by the running metre
   double allBars = 0;  // kg
 
   const std::string& Fault(PositionField field) const { return faults[static_cast<int>(field)]; }

@@ -65,8 +65,8 @@ BarsByElement::BarsByElement(const CheckedList& list)
     rows_.push_back({Line::Kind::Element, static_cast<int>(element)});
     for (const CheckedPosition* p : positions) {
       rows_.push_back({Line::Kind::Position, static_cast<int>(items_.size())});
-      items_.push_back(
-          {p->number, p->steelClass, p->diameter, p->length, p->count, p->oneBar, p->allBars});
+      items_.push_back({p->number, p->steelClass, p->diameter, p->length, p->count,
+                        p->runningMetres, p->metres, p->oneBar, p->allBars});
       totals_[element] += PrintedUnits(p->allBars, 2);
     }
     rows_.push_back({Line::Kind::Total, static_cast<int>(element)});
@@ -96,9 +96,11 @@ std::string BarsByElement::Cell(int row, int column, const common::Separators& s
     case 1:
       return "Ø" + PlainNumber(item.diameter, separators) + " " +
              ClassHeading(classes_[item.steelClass]) +
-             ", L = " + PlainNumber(item.length, separators);
+             (item.runningMetres ? std::string(", п.м.")
+                                 : ", L = " + PlainNumber(item.length, separators));
     case 2:
-      return std::to_string(item.count);
+      return item.runningMetres ? common::FormatNumber(item.metres, 0, 1, separators)
+                                : std::to_string(item.count);
     case 3:
       return common::FormatNumber(item.oneBar, 0, 2, separators);
     default:

@@ -73,6 +73,8 @@ class BarsByElement : public TextTable {
     double diameter;
     double length;
     long long count;
+    bool runningMetres;
+    double metres;
     double oneBar;
     double allBars;
   };

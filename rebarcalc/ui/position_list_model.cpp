@@ -20,8 +20,8 @@ const QColor kFaultColour{255, 200, 200};
 const QColor kWarningColour{255, 247, 170};
 
 const char* const kHeadings[PositionListModel::kColumns] = {
-    "Элемент",   "Поз.",     "Класс",         "Диаметр, мм",
-    "Длина, мм", "Кол., шт", "Масса ед., кг", "Масса, кг"};
+    "Элемент",  "Поз.",          "Класс",     "Диаметр, мм", "Длина, мм",
+    "Кол., шт", "Масса ед., кг", "Масса, кг", "Примечание"};
 
 QString Q(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -51,7 +51,10 @@ class ReplaceRows : public QUndoCommand {
 }  // namespace
 
 PositionText InCodePage(PositionText position) {
-  for (std::string& cell : position.cells) {
+  std::vector<std::string*> texts{&position.note};
+  for (std::string& cell : position.cells) texts.push_back(&cell);
+  for (std::string* typed : texts) {
+    std::string& cell = *typed;
     const QString text = Q(cell);
     QString kept;
     kept.reserve(text.size());
@@ -87,11 +90,20 @@ QVariant PositionListModel::data(const QModelIndex& index, int role) const {
   const int row = index.row();
   const int column = index.column();
   const CheckedPosition& checked = checked_.positions[row];
+  if (column == kNoteColumn) {
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return Q(positions_[row].note);
+    return role == Qt::TextAlignmentRole ? QVariant(int(Qt::AlignLeft | Qt::AlignVCenter))
+                                         : QVariant();
+  }
   if (column >= kPositionFieldCount) {
     if (role == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole || !checked.valid) return {};
-    const double mass = column == kPositionFieldCount ? checked.oneBar : checked.allBars;
-    return Q(common::FormatNumber(mass, 0, 2, common::RegionalSeparators()));
+    if (column == kPositionFieldCount) {
+      // The catalogue's mass of a metre has three decimals.
+      return Q(common::FormatNumber(checked.oneBar, 0, checked.runningMetres ? 3 : 2,
+                                    common::RegionalSeparators()));
+    }
+    return Q(common::FormatNumber(checked.allBars, 0, 2, common::RegionalSeparators()));
   }
   const std::string& fault = checked.faults[column];
   const std::string& warning = checked.warnings[column];
@@ -123,15 +135,22 @@ QVariant PositionListModel::headerData(int section, Qt::Orientation orientation,
 
 Qt::ItemFlags PositionListModel::flags(const QModelIndex& index) const {
   const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-  return index.column() < kPositionFieldCount ? flags | Qt::ItemIsEditable : flags;
+  if (!index.isValid()) return flags;
+  // Steel by the running metre has no bar length.
+  if (index.column() == static_cast<int>(PositionField::Length) &&
+      positions_[index.row()].runningMetres) {
+    return flags;
+  }
+  return index.column() < kPositionFieldCount || index.column() == kNoteColumn
+             ? flags | Qt::ItemIsEditable
+             : flags;
 }
 
 bool PositionListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (role != Qt::EditRole || !index.isValid() || index.column() >= kPositionFieldCount) {
-    return false;
-  }
+  if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
   PositionText position = positions_[index.row()];
-  position.cells[index.column()] = value.toString().toStdString();
+  (index.column() == kNoteColumn ? position.note : position.cells[index.column()]) =
+      value.toString().toStdString();
   position = InCodePage(std::move(position));
   if (position == positions_[index.row()]) return true;
   Push(index.row(), 1, {position}, QStringLiteral("Правка ячейки"));

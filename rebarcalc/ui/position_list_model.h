@@ -19,8 +19,9 @@ class PositionListModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  // The typed cells, then «Масса ед., кг» and «Масса, кг», which are read only.
-  static constexpr int kColumns = kPositionFieldCount + 2;
+  // The typed cells, then «Масса ед., кг» and «Масса, кг», which are read only, and the note.
+  static constexpr int kNoteColumn = kPositionFieldCount + 2;
+  static constexpr int kColumns = kNoteColumn + 1;
 
   PositionListModel(QUndoStack* undo, QObject* parent);
 

@@ -155,7 +155,29 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
     listButtons->addWidget(button);
   }
   listButtons->addStretch();
+  EditNewElement = new QLineEdit(QStringLiteral("1"), listPage);
+  EditNewElement->setObjectName(QStringLiteral("EditNewElement"));
+  ComboBoxNewClass = new QComboBox(listPage);
+  ComboBoxNewClass->setObjectName(QStringLiteral("ComboBoxNewClass"));
+  ComboBoxNewClass->setEditable(true);
+  ComboBoxNewClass->setInsertPolicy(QComboBox::NoInsert);
+  ComboBoxNewClass->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  for (const SteelClass& steelClass : KnownSteelClasses()) {
+    ComboBoxNewClass->addItem(Q(steelClass.name));
+  }
+  ComboBoxNewClass->setCurrentText(QStringLiteral("А500С"));
+  auto* newPositions = new QHBoxLayout;
+  for (const auto& [caption, field] :
+       {std::pair<QString, QWidget*>{QStringLiteral("Элемент"), EditNewElement},
+        {QStringLiteral("Класс новых позиций"), ComboBoxNewClass}}) {
+    auto* label = new QLabel(caption, listPage);
+    label->setBuddy(field);
+    newPositions->addWidget(label);
+    newPositions->addWidget(field);
+  }
+  newPositions->addStretch();
   auto* listLayout = new QVBoxLayout(listPage);
+  listLayout->addLayout(newPositions);
   listLayout->addWidget(PositionsView);
   listLayout->addLayout(listButtons);
   SteelTabs->addTab(listPage, QStringLiteral("Позиции"));
@@ -323,15 +345,14 @@ QList<int> SteelScheduleWindow::SelectedRows() const {
 
 PositionText SteelScheduleWindow::NewPosition() const {
   PositionText position;
-  const std::vector<PositionText>& positions = List->Positions();
-  position[PositionField::Mark] = positions.empty() ? "1" : positions.back()[PositionField::Mark];
-  position[PositionField::Class] =
-      positions.empty() ? "А500С" : positions.back()[PositionField::Class];
+  position[PositionField::Mark] = EditNewElement->text().trimmed().toStdString();
+  position[PositionField::Class] = ComboBoxNewClass->currentText().toStdString();
   // The next number of its element.
+  const std::vector<PositionText>& positions = List->Positions();
   long long number = 0;
-  for (std::size_t i = 0; i < positions.size(); ++i) {
-    if (positions[i][PositionField::Mark] != position[PositionField::Mark]) continue;
-    const CellNumber read = ReadCellNumber(positions[i][PositionField::Number]);
+  for (const PositionText& other : positions) {
+    if (other[PositionField::Mark] != position[PositionField::Mark]) continue;
+    const CellNumber read = ReadCellNumber(other[PositionField::Number]);
     if (read.fault.empty() && read.value >= number && read.value < 1e12) {
       number = static_cast<long long>(read.value);
     }
@@ -350,14 +371,28 @@ void SteelScheduleWindow::AddEmpty() {
   PositionsView->edit(diameter);
 }
 
-void SteelScheduleWindow::AddBars(const std::string& diameter, const std::string& length,
-                                  const std::string& count) {
+void SteelScheduleWindow::AddBars(const QString& tab, const std::string& diameter,
+                                  const std::string& length, const std::string& count) {
   PositionText position = NewPosition();
   position[PositionField::Diameter] = diameter;
   position[PositionField::Length] = length;
   position[PositionField::Count] = count;
+  Feed(std::move(position), tab);
+}
+
+void SteelScheduleWindow::AddRunningMetres(const QString& tab, const std::string& diameter,
+                                           const std::string& metres) {
+  PositionText position = NewPosition();
+  position[PositionField::Diameter] = diameter;
+  position[PositionField::Count] = metres;
+  position.note = "п.м.";
+  position.runningMetres = true;
+  Feed(std::move(position), tab);
+}
+
+void SteelScheduleWindow::Feed(PositionText position, const QString& tab) {
   const int row = List->rowCount();
-  List->Insert(row, {position}, QStringLiteral("Позиция с вкладки «Единичный счет»"));
+  List->Insert(row, {std::move(position)}, QStringLiteral("Позиция с вкладки «%1»").arg(tab));
   PositionsView->setCurrentIndex(List->index(row, 0));
   Bring(false);
 }

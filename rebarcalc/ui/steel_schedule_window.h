@@ -8,7 +8,9 @@
 // every change. The list is saved and opened as a CSV file, and kept on disk beside the histories.
 #pragma once
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -39,10 +41,14 @@ class SteelScheduleWindow : public QWidget {
   // Ctrl+B in the main window: shows the window in front.
   QAction* ShowAction() const { return showAction_; }
 
-  // Adds a position of these texts as the single-count tab has them, in the element and of the
-  // class of the list's last position (the first time «1» and «А500С»), numbered next in its
-  // element. The window comes up, if it is not, without taking the keyboard from the tab.
-  void AddBars(const std::string& diameter, const std::string& length, const std::string& count);
+  // Ctrl+Enter on a calculator tab: adds a position of these texts as the tab has them, in the
+  // element and of the class chosen above the list, numbered next in its element, as one undo
+  // step named by the tab. The window comes up, if it is not, without taking the keyboard from
+  // the tab.
+  void AddBars(const QString& tab, const std::string& diameter, const std::string& length,
+               const std::string& count);
+  // The same for steel by the running metre: `metres` as «Кол.», «п.м.» as its note.
+  void AddRunningMetres(const QString& tab, const std::string& diameter, const std::string& metres);
 
   // Keeps the list in `folder` from now on; with Restore it first takes the kept list.
   void KeepIn(const QString& folder, common::RecoveryKeeper::Start start,
@@ -52,6 +58,10 @@ class SteelScheduleWindow : public QWidget {
   PositionListModel* List;
   QUndoStack* Undo;
   QTabWidget* SteelTabs;
+  // The element and class a new position takes, whichever way it is added; kept with the tabs'
+  // inputs (the names' prefixes make the inputs keeper take them).
+  QLineEdit* EditNewElement;
+  QComboBox* ComboBoxNewClass;
   QTableView* PositionsView;
   QTableView* BarsByElementView;
   QTableView* ScheduleView;
@@ -100,6 +110,7 @@ class SteelScheduleWindow : public QWidget {
   QString CurrentTableCaption() const;
   QString SubjectOf(const QString& table) const;
   PositionText NewPosition() const;
+  void Feed(PositionText position, const QString& tab);
 
   QWidget* mainWindow_;
   QAction* showAction_;

@@ -19,7 +19,9 @@ using test_support::kComma;
 
 PositionText P(const char* mark, const char* number, const char* steelClass, const char* diameter,
                const char* length, const char* count) {
-  return {{mark, number, steelClass, diameter, length, count}};
+  PositionText position;
+  position.cells = {mark, number, steelClass, diameter, length, count};
+  return position;
 }
 
 // The table's rows as "cell|cell|…", covered cells empty.
@@ -137,6 +139,37 @@ TEST(SteelPositions, ImplausibleLengthsAndCountsWarnAndStillCount) {
   const CheckedPosition bad = CheckPositions({P("Б-1", "1", "А500С", "11", "5", "1")}).positions[0];
   EXPECT_EQ(bad.Warning(PositionField::Length), kShort);
   EXPECT_FALSE(bad.valid);
+}
+
+TEST(SteelPositions, RunningMetresCountMetresOfTheCataloguesMassAndNeedNoLength) {
+  const auto running = [](const char* diameter, const char* metres) {
+    PositionText position = P("П-1", "1", "А500С", diameter, "", metres);
+    position.runningMetres = true;
+    position.note = "п.м.";
+    return position;
+  };
+  const CheckedPosition mesh = CheckPositions({running("12", "21,4")}).positions[0];
+  ASSERT_TRUE(mesh.valid);
+  EXPECT_TRUE(mesh.runningMetres);
+  EXPECT_EQ(mesh.metres, 21.4);
+  EXPECT_EQ(mesh.oneBar, 0.888);
+  EXPECT_EQ(std::llround(mesh.allBars * 1e4), 190032);  // 19,0032 kg
+  const struct {
+    const char* diameter;
+    const char* metres;
+    PositionField field;
+    const char* fault;
+  } cases[] = {
+      {"12", "0", PositionField::Count, "Длина в метрах должна быть больше нуля"},
+      {"12", "", PositionField::Count, "Не заполнено"},
+      {"11", "5", PositionField::Diameter, "Диаметр 11 мм отсутствует в сортаменте"},
+  };
+  for (const auto& c : cases) {
+    const CheckedPosition bad = CheckPositions({running(c.diameter, c.metres)}).positions[0];
+    EXPECT_FALSE(bad.valid) << c.fault;
+    EXPECT_EQ(bad.Fault(c.field), c.fault);
+    EXPECT_EQ(bad.Fault(PositionField::Length), "");
+  }
 }
 
 TEST(SteelPositions, ARepeatedNumberIsAFaultOfTheLaterPositionOnly) {

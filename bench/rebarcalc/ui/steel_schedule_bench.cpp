@@ -24,9 +24,13 @@ std::vector<PositionText> LargeList() {
   std::vector<PositionText> positions;
   for (int i = 0; i < 10000; ++i) {
     const int element = i % 300;
-    positions.push_back(
-        {{"Б-" + std::to_string(element + 1), std::to_string(i / 300 + 1), classes[i % 4],
-          diameters[i % 10], std::to_string(500 + i % 97 * 10), std::to_string(1 + i % 13)}});
+    PositionText& position = positions.emplace_back();
+    position.cells = {"Б-" + std::to_string(element + 1),
+                      std::to_string(i / 300 + 1),
+                      classes[i % 4],
+                      diameters[i % 10],
+                      std::to_string(500 + i % 97 * 10),
+                      std::to_string(1 + i % 13)};
   }
   return positions;
 }

@@ -27,6 +27,7 @@
 #include "common/ui/app/error_box.h"
 #include "common/ui/app/file_dialogs.h"
 #include "common/ui/history/history_log.h"
+#include "common/ui/keeping/inputs_keeper.h"
 #include "common/ui/printing/table_printer.h"
 #include "rebarcalc/ui/Zarudede.h"
 #include "rebarcalc/ui/steel_list_keeper.h"
@@ -47,7 +48,9 @@ using rebarcalc::TForm1;
 
 PositionText P(const char* mark, const char* number, const char* steelClass, const char* diameter,
                const char* length, const char* count) {
-  return {{mark, number, steelClass, diameter, length, count}};
+  PositionText position;
+  position.cells = {mark, number, steelClass, diameter, length, count};
+  return position;
 }
 
 QString Cell(const QAbstractItemModel& model, int row, int column, int role = Qt::DisplayRole) {
@@ -134,14 +137,67 @@ TEST_F(SteelScheduleWindowTest, CtrlEnterOnTheSingleCountTabAddsItsBarsWithoutCa
   // The masses the tab prints for the same bars.
   EXPECT_EQ(Cell(*window->List, 0, 6), QStringLiteral("3,84"));
   EXPECT_EQ(Cell(*window->List, 0, 7), QStringLiteral("38,40"));
-  // The next takes the element and class of the last position.
+  // The next takes the element and class chosen above the list, never those of the last row.
   window->List->setData(window->List->index(1, 0), QStringLiteral("Б-2"), Qt::EditRole);
   window->List->setData(window->List->index(1, 2), QStringLiteral("А240"), Qt::EditRole);
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   form->Edit1->setFocus();
   QTest::keyClick(form->Edit1, Qt::Key_Return, Qt::ControlModifier);
-  EXPECT_EQ(window->List->Positions().back(), P("Б-2", "3", "А240", "12", "1000,0", "10"));
+  EXPECT_EQ(window->List->Positions().back(), P("1", "2", "А500С", "12", "1000,0", "10"));
+}
+
+// The segment's bars and a mesh's running metres go into the list the same way, each one undo
+// step, in the element and of the class chosen above the list.
+TEST_F(SteelScheduleWindowTest, SegmentAndRunningMetresTabsAddTheirSteel) {
+  window->EditNewElement->setText(QStringLiteral(" П-1 "));
+  window->ComboBoxNewClass->setCurrentText(QStringLiteral("А240"));
+  window->List->ReplaceAll({P("П-1", "4", "А500С", "8", "500", "2")}, QStringLiteral("test"));
+  const auto add = [this](QWidget* tab) {
+    tab->findChild<QAction*>(QStringLiteral("AddToSteelSchedule"))->trigger();
+  };
+  // 10 000 / 200 + 1 bars of 1000 mm; the history's line prints the same count.
+  add(form->TabSheet2);
+  PositionText bars = P("П-1", "5", "А240", "12", "1000", "51");
+  ASSERT_EQ(window->List->Positions().back(), bars);
+  EXPECT_EQ(Cell(*window->List, 1, 7), QStringLiteral("45,29"));
+  // -1: 10 000 / 300 = 33,3 bars as the line prints them.
+  form->RadioButton2->setChecked(true);
+  form->Edit7->setText(QStringLiteral("300"));
+  add(form->TabSheet2);
+  EXPECT_EQ(window->List->Positions().back()[PositionField::Count], "33");
+
+  // 1000 / 200 · 4 = 20 m and a lap of 35 · 12 mm at each of 20 / 6 stock bars: 21,4 m.
+  form->Edit8->setText(QStringLiteral("4"));
+  add(form->TabSheet3);
+  PositionText metres = P("П-1", "7", "А240", "12", "", "21,4");
+  metres.note = "п.м.";
+  metres.runningMetres = true;
+  ASSERT_EQ(window->List->Positions().back(), metres);
+  EXPECT_EQ(Cell(*window->List, 3, 6), QStringLiteral("0,888"));
+  EXPECT_EQ(Cell(*window->List, 3, 7), QStringLiteral("19,00"));
+  EXPECT_EQ(Cell(*window->List, 3, 8), QStringLiteral("п.м."));
+  EXPECT_FALSE(window->List->flags(window->List->index(3, 4)) & Qt::ItemIsEditable);
+  EXPECT_TRUE(Tables().contains(QStringLiteral("7|Ø12 А240 ГОСТ 34028-2016, п.м.|21,4|")))
+      << Tables().toStdString();
+  EXPECT_EQ(form->Memo2->Text(), QString());
+  EXPECT_EQ(form->Memo3->Text(), QString());
+
+  // A diameter the catalogue lacks has no mass of a metre: said, and nothing added.
+  form->Edit10->setText(QStringLiteral("11"));
+  add(form->TabSheet3);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].contains(QStringLiteral("11"))) << errors[0].toStdString();
+  EXPECT_EQ(window->List->rowCount(), 4);
+
+  for (const int rows : {3, 2, 1}) {
+    window->Undo->undo();
+    EXPECT_EQ(window->List->rowCount(), rows);
+  }
+  // The choices are kept with the tabs' inputs.
+  const QByteArray inputs = common::InputsKeeper::InputsOf(*form);
+  EXPECT_TRUE(inputs.contains("EditNewElement= П-1 \n")) << inputs.toStdString();
+  EXPECT_TRUE(inputs.contains("ComboBoxNewClass=А240\n")) << inputs.toStdString();
 }
 
 TEST_F(SteelScheduleWindowTest, EveryBadCellIsMarkedNamedAndLeftOutUntilMended) {
