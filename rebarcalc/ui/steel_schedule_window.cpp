@@ -4,14 +4,19 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeySequence>
+#include <QMenu>
+#include <QMessageBox>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -104,6 +109,15 @@ class PickDelegate : public QStyledItemDelegate {
   }
 };
 
+bool SessionEnds() {
+#ifndef QT_NO_SESSIONMANAGER
+  const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  return application != nullptr && application->isSavingSession();
+#else
+  return false;
+#endif
+}
+
 void ThrowFileError(const QString& message) {
   throw common::FileError(message.toStdString());
 }
@@ -115,7 +129,6 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
       mainWindow_(mainWindow),
       showAction_(new QAction(kTitle + QStringLiteral("…"), this)) {
   setObjectName(QStringLiteral("SteelSchedule"));
-  setWindowTitle(kTitle);
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(common::DefaultFace(13));
   common::SetBackground(this, common::colour::kBtnFace);
@@ -189,14 +202,18 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
 
   FaultyPositions = new QLabel(this);
   FaultyPositions->setObjectName(QStringLiteral("FaultyPositions"));
+  NewList = AddButton("NewList", QStringLiteral("Новый"));
   OpenList = AddButton("OpenList", QStringLiteral("Открыть…"));
+  RecentLists = AddButton("RecentLists", QStringLiteral("Недавние"));
+  RecentLists->setMenu(new QMenu(RecentLists));
   SaveList = AddButton("SaveList", QStringLiteral("Сохранить…"));
   PrintTable = AddButton("PrintTable", QStringLiteral("Печать…"));
   SaveTableAsPdf = AddButton("SaveTableAsPdf", QStringLiteral("Сохранить в PDF…"));
   ExportTable = AddButton("ExportTable", QStringLiteral("Экспорт в CSV…"));
   auto* fileButtons = new QHBoxLayout;
   fileButtons->addWidget(FaultyPositions, 1);
-  for (QPushButton* button : {OpenList, SaveList, PrintTable, SaveTableAsPdf, ExportTable}) {
+  for (QPushButton* button :
+       {NewList, OpenList, RecentLists, SaveList, PrintTable, SaveTableAsPdf, ExportTable}) {
     fileButtons->addWidget(button);
   }
   auto* layout = new QVBoxLayout(this);
@@ -232,6 +249,7 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
   connect(Undo, &QUndoStack::canRedoChanged, RedoEdit, &QPushButton::setEnabled);
   UndoEdit->setEnabled(false);
   RedoEdit->setEnabled(false);
+  guarded(NewList, &SteelScheduleWindow::New);
   guarded(OpenList, static_cast<void (SteelScheduleWindow::*)()>(&SteelScheduleWindow::Open));
   guarded(SaveList, &SteelScheduleWindow::Save);
   guarded(PrintTable, &SteelScheduleWindow::Print);
@@ -270,6 +288,9 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
   emit SteelTabs->currentChanged(0);
   connect(List, &PositionListModel::Changed, this, &SteelScheduleWindow::Recompute);
   Recompute();
+  connect(Undo, &QUndoStack::cleanChanged, this, &SteelScheduleWindow::ShowDocument);
+  ShowDocument();
+  ShowRecent();
 
   showAction_->setObjectName(QStringLiteral("ShowSteelSchedule"));
   showAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
@@ -293,7 +314,11 @@ QPushButton* SteelScheduleWindow::AddButton(const char* name, const QString& cap
 
 bool SteelScheduleWindow::eventFilter(QObject* watched, QEvent* event) {
   // The window belongs to the main window and closes with it.
-  if (watched == mainWindow_ && event->type() == QEvent::Hide && !event->spontaneous()) close();
+  if (watched == mainWindow_ && event->type() == QEvent::Hide && !event->spontaneous()) {
+    closingWithMain_ = true;
+    close();
+    closingWithMain_ = false;
+  }
   return QWidget::eventFilter(watched, event);
 }
 
@@ -317,6 +342,126 @@ void SteelScheduleWindow::KeepIn(const QString& folder, common::RecoveryKeeper::
                                  std::function<bool()> mayWrite) {
   keeper_ = std::make_unique<SteelListKeeper>(List, folder, start, std::move(mayWrite));
   Undo->clear();  // the list brought back is no edit to undo
+  // The document as it was at the close; a fresh start keeps only the recent files.
+  SteelListKeeper::Document kept = SteelListKeeper::ReadDocument(folder);
+  recent_ = kept.recent;
+  if (start == common::RecoveryKeeper::Start::Restore) {
+    file_ = kept.file;
+    changedBeforeRestart_ = kept.changed;
+  }
+  ShowRecent();
+  ShowDocument();
+}
+
+bool SteelScheduleWindow::IsChanged() const {
+  return changedBeforeRestart_ || !Undo->isClean();
+}
+
+void SteelScheduleWindow::ShowDocument() {
+  const QString name =
+      file_.isEmpty() ? QStringLiteral("Новый список") : QFileInfo(file_).fileName();
+  setWindowTitle(name + (IsChanged() ? QStringLiteral("*") : QString()) + kDash + kTitle);
+  if (keeper_) keeper_->KeepDocument({file_, IsChanged(), recent_});
+}
+
+void SteelScheduleWindow::ShowRecent() {
+  QMenu* menu = RecentLists->menu();
+  menu->clear();
+  for (const QString& file : recent_) {
+    QAction* open = menu->addAction(QDir::toNativeSeparators(file));
+    connect(open, &QAction::triggered, this, [this, file] {
+      common::RunGuarded([this, file] {
+        if (MayLeave()) OpenFile(file);
+      });
+    });
+  }
+  RecentLists->setEnabled(!recent_.isEmpty());
+}
+
+void SteelScheduleWindow::Saved(const QString& file) {
+  file_ = file;
+  changedBeforeRestart_ = false;
+  constexpr int kRecentFiles = 5;
+  recent_.removeAll(file);
+  recent_.prepend(file);
+  while (recent_.size() > kRecentFiles) recent_.removeLast();
+  ShowRecent();
+  ShowDocument();
+}
+
+namespace {
+SteelScheduleWindow::SaveQuestion& SaveQuestionForTests() {
+  static SteelScheduleWindow::SaveQuestion question;
+  return question;
+}
+}  // namespace
+
+void SteelScheduleWindow::SetSaveQuestionForTests(SaveQuestion question) {
+  SaveQuestionForTests() = std::move(question);
+}
+
+bool SteelScheduleWindow::MayLeave() {
+  if (!IsChanged()) return true;
+  const QString name =
+      file_.isEmpty() ? QStringLiteral("Новый список") : QFileInfo(file_).fileName();
+  const QString text =
+      QStringLiteral("Список позиций «%1» изменен. Сохранить изменения?").arg(name);
+  SaveAnswer answer = SaveAnswer::Cancel;
+  if (SaveQuestionForTests()) {
+    answer = SaveQuestionForTests()(text);
+  } else {
+    QMessageBox box(QMessageBox::Question, kTitle, text, QMessageBox::NoButton, this);
+    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    answer = box.clickedButton() == save      ? SaveAnswer::Save
+             : box.clickedButton() == discard ? SaveAnswer::Discard
+                                              : SaveAnswer::Cancel;
+  }
+  if (answer == SaveAnswer::Cancel) return false;
+  if (answer == SaveAnswer::Discard) return true;
+  std::optional<QString> path = file_;
+  if (file_.isEmpty()) path = SaveListDialog->Ask();
+  if (!path) return false;
+  SaveFile(*path);  // a failure throws: nothing is left
+  return true;
+}
+
+void SteelScheduleWindow::closeEvent(QCloseEvent* event) {
+  // The main window closing takes this one along with no question: the list is kept on disk
+  // and comes back, changed as it was, at the next start; so does it at the end of the session.
+  if (closingWithMain_ || SessionEnds()) {
+    QWidget::closeEvent(event);
+    return;
+  }
+  bool leave = false;
+  common::RunGuarded([this, &leave] { leave = MayLeave(); });
+  if (leave) {
+    QWidget::closeEvent(event);
+  } else {
+    event->ignore();
+  }
+}
+
+void SteelScheduleWindow::TakeDocument(std::vector<PositionText> positions, const QString& file) {
+  List->Restore(std::move(positions));
+  Undo->clear();
+  if (file.isEmpty()) {
+    file_.clear();
+    changedBeforeRestart_ = false;
+    ShowDocument();
+  } else {
+    Saved(file);
+  }
+  SteelTabs->setCurrentIndex(0);
+}
+
+void SteelScheduleWindow::New() {
+  if (MayLeave()) TakeDocument({}, {});
 }
 
 void SteelScheduleWindow::Recompute() {
@@ -428,32 +573,37 @@ void SteelScheduleWindow::Paste() {
 }
 
 void SteelScheduleWindow::Open() {
-  const std::optional<QString> path = OpenListDialog->Ask();
-  if (!path) return;
-  QFile file(*path);
+  if (!MayLeave()) return;
+  if (const std::optional<QString> path = OpenListDialog->Ask()) OpenFile(*path);
+}
+
+void SteelScheduleWindow::OpenFile(const QString& path) {
+  QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     ThrowFileError(QStringLiteral("Не удалось открыть файл «%1»: %2")
-                       .arg(QDir::toNativeSeparators(*path), file.errorString()));
+                       .arg(QDir::toNativeSeparators(path), file.errorString()));
   }
   if (file.size() > common::HistoryLog::kCapacity) {
     ThrowFileError(QStringLiteral("Файл «%1» слишком велик для списка позиций")
-                       .arg(QDir::toNativeSeparators(*path)));
+                       .arg(QDir::toNativeSeparators(path)));
   }
   const QByteArray bytes = file.readAll();
   try {
-    List->ReplaceAll(ReadPositionList(std::string_view(bytes.constData(), bytes.size())),
-                     QStringLiteral("Открытие списка"));
+    TakeDocument(ReadPositionList(std::string_view(bytes.constData(), bytes.size())), path);
   } catch (const NotAPositionList& error) {
-    ThrowFileError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(*path),
+    ThrowFileError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
                                                 QString::fromUtf8(error.what())));
   }
-  SteelTabs->setCurrentIndex(0);
 }
 
 void SteelScheduleWindow::Save() {
-  if (const std::optional<QString> path = SaveListDialog->Ask()) {
-    common::SaveRawText(Q(PositionListText(List->Positions())), *path);
-  }
+  if (const std::optional<QString> path = SaveListDialog->Ask()) SaveFile(*path);
+}
+
+void SteelScheduleWindow::SaveFile(const QString& path) {
+  common::SaveRawText(Q(PositionListText(List->Positions())), path);
+  Undo->setClean();
+  Saved(path);
 }
 
 QTableView* SteelScheduleWindow::CurrentTableView() const {

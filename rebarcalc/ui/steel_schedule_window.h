@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTableView>
 #include <QUndoStack>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/ui/app/file_dialogs.h"
 #include "common/ui/keeping/recovery_keeper.h"
@@ -26,6 +28,7 @@
 #include "rebarcalc/ui/steel_table_model.h"
 
 class QAction;
+class QCloseEvent;
 
 namespace rebarcalc {
 
@@ -76,7 +79,9 @@ class SteelScheduleWindow : public QWidget {
   QPushButton* PastePositions;
   QPushButton* UndoEdit;
   QPushButton* RedoEdit;
+  QPushButton* NewList;
   QPushButton* OpenList;
+  QPushButton* RecentLists;  // its menu: the last files opened or saved
   QPushButton* SaveList;
   QPushButton* PrintTable;
   QPushButton* SaveTableAsPdf;
@@ -92,8 +97,24 @@ class SteelScheduleWindow : public QWidget {
   void MoveSelected(int by);
   void CopySelected();
   void Paste();
+  void New();
   void Open();
   void Save();
+  // Opens and saves `path` as the list's file; a failure throws common::FileError.
+  void OpenFile(const QString& path);
+  void SaveFile(const QString& path);
+
+  // The list as a document: its file (empty for a new one) and whether it has changed since it
+  // was opened or saved, also before the program was last closed.
+  const QString& File() const { return file_; }
+  bool IsChanged() const;
+  const QStringList& RecentFiles() const { return recent_; }
+
+  // What the user answers when a changed list would be replaced or its window closed.
+  enum class SaveAnswer { Save, Discard, Cancel };
+  using SaveQuestion = std::function<SaveAnswer(const QString& text)>;
+  // Lets tests answer without a box; an empty function shows the box again.
+  static void SetSaveQuestionForTests(SaveQuestion question);
   void Print();
   void SavePdf();
   void Export();
@@ -104,6 +125,17 @@ class SteelScheduleWindow : public QWidget {
   // Shows the window in front; with `activate` it also takes the keyboard.
   void Bring(bool activate);
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Closing the window asks to save a changed list, except when it closes with the main window
+  // or at the end of the desktop session.
+  void closeEvent(QCloseEvent* event) override;
+  // Asks to save a changed list before it is replaced or left: false where the user cancels.
+  bool MayLeave();
+  // Takes `positions` as a document of its own, with nothing to undo.
+  void TakeDocument(std::vector<PositionText> positions, const QString& file);
+  // The file as the last saved or opened, first among the recent ones.
+  void Saved(const QString& file);
+  void ShowDocument();
+  void ShowRecent();
   QList<int> SelectedRows() const;
   // The table on the current tab, with its view and its caption; the list tab has none.
   QTableView* CurrentTableView() const;
@@ -116,6 +148,10 @@ class SteelScheduleWindow : public QWidget {
   QAction* showAction_;
   std::unique_ptr<SteelListKeeper> keeper_;
   bool placed_ = false;
+  bool closingWithMain_ = false;
+  QString file_;
+  bool changedBeforeRestart_ = false;
+  QStringList recent_;
 };
 
 }  // namespace rebarcalc

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -64,6 +65,10 @@ class SteelScheduleWindowTest : public testing::Test {
     common::SetRegionalSeparators({",", " "});
     common::SetErrorBoxHookForTests(
         [this](const QString&, const QString& text) { errors.push_back(text); });
+    SteelScheduleWindow::SetSaveQuestionForTests([this](const QString& text) {
+      questions.push_back(text);
+      return answer;
+    });
     form = std::make_unique<TForm1>();
     form->show();
     window = form->SteelSchedule;
@@ -72,6 +77,7 @@ class SteelScheduleWindowTest : public testing::Test {
     form.reset();
     common::SetErrorBoxHookForTests({});
     common::FileDialog::SetAnswerForTests({});
+    SteelScheduleWindow::SetSaveQuestionForTests({});
   }
   void Answer(const QString& path) {
     common::FileDialog::SetAnswerForTests(
@@ -96,6 +102,8 @@ class SteelScheduleWindowTest : public testing::Test {
   std::unique_ptr<TForm1> form;
   SteelScheduleWindow* window = nullptr;
   std::vector<QString> errors;
+  std::vector<QString> questions;
+  SteelScheduleWindow::SaveAnswer answer = SteelScheduleWindow::SaveAnswer::Cancel;
   QTemporaryDir folder;
 };
 
@@ -107,7 +115,7 @@ TEST_F(SteelScheduleWindowTest, OpensFromCtrlBAndFromEveryHistorysMenu) {
   EXPECT_FALSE(window->isVisible());
   QTest::keyClick(form->Edit2, Qt::Key_B, Qt::ControlModifier);
   EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("Ведомость расхода стали"));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Новый список — Ведомость расхода стали"));
   ui_test::ExpectEveryTabInsideItsBar(*window);
   for (common::HistoryLog* log : {form->Memo1, form->Memo2, form->Memo3, form->Memo6}) {
     EXPECT_TRUE(log->actions().contains(window->ShowAction())) << log->objectName().toStdString();
@@ -378,9 +386,8 @@ TEST_F(SteelScheduleWindowTest, SavesWindows1251AndOpensUtf8MarkingBadRows) {
   EXPECT_TRUE(errors.empty());
   ASSERT_EQ(window->List->rowCount(), 2);
   EXPECT_EQ(Cell(*window->List, 1, 3, Qt::ToolTipRole), QStringLiteral("Не заполнено"));
-  window->Undo->undo();  // the open is one step
-  EXPECT_EQ(window->List->Positions(),
-            (std::vector<PositionText>{P("Б-1", "1", "А500С", "12", "1000", "2")}));
+  // Another document: nothing of the one before to undo.
+  EXPECT_FALSE(window->Undo->canUndo());
 
   // A file that is no list changes nothing.
   for (const QByteArray& bytes : {QByteArray(),
@@ -393,7 +400,7 @@ TEST_F(SteelScheduleWindowTest, SavesWindows1251AndOpensUtf8MarkingBadRows) {
     window->OpenList->click();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].contains(QDir::toNativeSeparators(utf8))) << errors[0].toStdString();
-    EXPECT_EQ(window->List->rowCount(), 1);
+    EXPECT_EQ(window->List->rowCount(), 2);
   }
 }
 
@@ -438,6 +445,115 @@ TEST_F(SteelScheduleWindowTest, TheListIsKeptAsItChangesAndComesBack) {
   EXPECT_EQ(form->SteelSchedule->List->rowCount(), 0);
   form.reset();
   EXPECT_TRUE(ui_test::ReadBytes(kept).endsWith(";3\r\n"));
+}
+
+TEST_F(SteelScheduleWindowTest, AListIsADocumentThatAsksBeforeItsChangesAreLeft) {
+  using Reply = SteelScheduleWindow::SaveAnswer;
+  const QString title = QStringLiteral(" — Ведомость расхода стали");
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Новый список") + title);
+  Fill({P("Б-1", "1", "А500С", "12", "1000", "2")});
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Новый список*") + title);
+
+  // «Новый»: Cancel keeps the list, «Не сохранять» leaves it.
+  window->NewList->click();
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0],
+            QStringLiteral("Список позиций «Новый список» изменен. Сохранить изменения?"));
+  EXPECT_EQ(window->List->rowCount(), 1);
+  answer = Reply::Discard;
+  window->NewList->click();
+  EXPECT_EQ(window->List->rowCount(), 0);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Новый список") + title);
+  EXPECT_FALSE(window->Undo->canUndo());
+
+  // Saved, it is named; changed again, starred; undone to the saved list, plain again.
+  const QString first = folder.filePath("first.csv");
+  Fill({P("Б-1", "1", "А500С", "12", "1000", "2")});
+  Answer(first);
+  window->SaveList->click();
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("first.csv") + title);
+  window->List->setData(window->List->index(0, 5), QStringLiteral("3"), Qt::EditRole);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("first.csv*") + title);
+  window->Undo->undo();
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("first.csv") + title);
+
+  // «Открыть…» with changes: «Сохранить» writes them to the list's own file first.
+  window->List->setData(window->List->index(0, 5), QStringLiteral("4"), Qt::EditRole);
+  const QString second = folder.filePath("second.csv");
+  ui_test::WriteBytes(second, QStringLiteral("Элемент;Поз.;Класс;Диаметр, мм;Длина, мм;Кол., шт\n"
+                                             "П-1;1;А240;8;500;1\n")
+                                  .toUtf8());
+  answer = Reply::Save;
+  questions.clear();
+  Answer(second);
+  window->OpenList->click();
+  EXPECT_EQ(questions.size(), 1u);
+  EXPECT_TRUE(ui_test::ReadBytes(first).endsWith(";12;1000;4\r\n"));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("second.csv") + title);
+  EXPECT_EQ(window->List->rowCount(), 1);
+
+  // Closing the window with changes asks; Cancel keeps it open.
+  window->show();
+  window->List->setData(window->List->index(0, 5), QStringLiteral("5"), Qt::EditRole);
+  answer = Reply::Cancel;
+  questions.clear();
+  window->close();
+  EXPECT_EQ(questions.size(), 1u);
+  EXPECT_TRUE(window->isVisible());
+  answer = Reply::Discard;
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(window->List->rowCount(), 1);  // nothing is lost: it is there when it comes back
+
+  // The last five files, the latest first, each opening its list.
+  for (const char* name : {"3.csv", "4.csv", "5.csv", "6.csv"}) {
+    Answer(folder.filePath(QString::fromLatin1(name)));
+    window->SaveList->click();
+  }
+  QStringList recent;
+  for (const QAction* action : window->RecentLists->menu()->actions()) recent << action->text();
+  EXPECT_EQ(recent, (QStringList{"6.csv", "5.csv", "4.csv", "3.csv", "second.csv"}.replaceInStrings(
+                        QRegularExpression("^"), QDir::toNativeSeparators(folder.path() + "/"))));
+  window->RecentLists->menu()->actions().last()->trigger();
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("second.csv") + title);
+  EXPECT_EQ(window->RecentFiles().front(), second);
+  EXPECT_TRUE(errors.empty());
+}
+
+// Closed by the program's end, the list asks nothing: the kept copy comes back with its file's
+// name and its star.
+TEST_F(SteelScheduleWindowTest, TheDocumentComesBackAsItWasAtTheClose) {
+  window->KeepIn(folder.path(), common::RecoveryKeeper::Start::Restore);
+  const QString saved = folder.filePath("beam.csv");
+  Fill({P("Б-1", "1", "А500С", "12", "1000", "2")});
+  Answer(saved);
+  window->SaveList->click();
+  window->List->setData(window->List->index(0, 5), QStringLiteral("3"), Qt::EditRole);
+  form->show();
+  window->show();
+  form->close();
+  EXPECT_TRUE(questions.empty());
+  form.reset();
+
+  for (const bool changed : {true, false}) {
+    form = std::make_unique<TForm1>();
+    window = form->SteelSchedule;
+    window->KeepIn(folder.path(), common::RecoveryKeeper::Start::Restore);
+    EXPECT_EQ(window->windowTitle(),
+              QStringLiteral("beam.csv%1 — Ведомость расхода стали").arg(changed ? "*" : ""));
+    EXPECT_EQ(window->List->Positions(),
+              (std::vector<PositionText>{P("Б-1", "1", "А500С", "12", "1000", "3")}));
+    EXPECT_EQ(window->RecentFiles(), QStringList{saved});
+    if (changed) window->SaveFile(saved);
+    form.reset();
+  }
+
+  // A fresh start is a new list; the recent files stay.
+  form = std::make_unique<TForm1>();
+  window = form->SteelSchedule;
+  window->KeepIn(folder.path(), common::RecoveryKeeper::Start::Fresh);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Новый список — Ведомость расхода стали"));
+  EXPECT_EQ(window->RecentFiles(), QStringList{saved});
 }
 
 TEST_F(SteelScheduleWindowTest, AKeptFileThatIsNoListIsSetAsideAndNamed) {
