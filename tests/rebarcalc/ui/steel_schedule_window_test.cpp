@@ -556,6 +556,40 @@ TEST_F(SteelScheduleWindowTest, TheDocumentComesBackAsItWasAtTheClose) {
   EXPECT_EQ(window->RecentFiles(), QStringList{saved});
 }
 
+#ifdef REBARCALC_EXECUTABLE
+// A termination signal ends the program without a question, the changed list and its document
+// kept as they were.
+TEST_F(SteelScheduleWindowTest, ATerminationSignalAsksNothingAndKeepsTheChangedList) {
+  QTemporaryDir dataHome;
+  const QString kept = dataHome.filePath(QStringLiteral("rebarcalc/recovery"));
+  ASSERT_TRUE(QDir().mkpath(kept));
+  const QByteArray list =
+      "\xdd\xeb\xe5\xec\xe5\xed\xf2;\xcf\xee\xe7.;\xca\xeb\xe0\xf1\xf1;"
+      "\xc4\xe8\xe0\xec\xe5\xf2\xf0, \xec\xec;\xc4\xeb\xe8\xed\xe0, \xec\xec;"
+      "\xca\xee\xeb., \xf8\xf2\r\n\xc1-1;1;\xc0\x35\x30\x30\xd1;12;1000;3\r\n";
+  const QByteArray document = "file=/home/user/beam.csv\nchanged=1\nrecent=/home/user/beam.csv\n";
+  ui_test::WriteBytes(rebarcalc::SteelListKeeper::FileIn(kept), list);
+  ui_test::WriteBytes(rebarcalc::SteelListKeeper::DocumentFileIn(kept), document);
+  // Its removal tells that the list has been taken.
+  const QString leftover = rebarcalc::SteelListKeeper::FileIn(kept) + QStringLiteral(".Ab12Cd");
+  ui_test::WriteBytes(leftover, "partial");
+
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(REBARCALC_EXECUTABLE), {});
+  ASSERT_TRUE(program.waitForStarted());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(leftover); }, 30000));
+  program.terminate();
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitCode(), 128 + SIGTERM);
+  EXPECT_EQ(ui_test::ReadBytes(rebarcalc::SteelListKeeper::FileIn(kept)), list);
+  EXPECT_EQ(ui_test::ReadBytes(rebarcalc::SteelListKeeper::DocumentFileIn(kept)), document);
+}
+#endif
+
 TEST_F(SteelScheduleWindowTest, AKeptFileThatIsNoListIsSetAsideAndNamed) {
   const QString kept = rebarcalc::SteelListKeeper::FileIn(folder.path());
   ui_test::WriteBytes(kept, "not a list");
