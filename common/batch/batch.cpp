@@ -76,6 +76,17 @@ std::string Quoted(std::string_view text) {
   return std::string("«").append(text).append("»");
 }
 
+// A text on one line, as a field or the fault stream (one line for each failed row) holds it: each
+// line break (CR LF, CR or LF) is one blank.
+std::string OneLine(std::string_view text) {
+  std::string line;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    line += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+  }
+  return line;
+}
+
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -224,7 +235,8 @@ std::string_view Row::Required(const char* column) const {
 
 std::string Row::Number(const char* column, std::string_view empty) {
   const std::string_view cell = Required(column);
-  std::string text = cell.empty() ? std::string(empty) : WithDecimalPoints(cell);
+  // An input field holds one line: a quoted cell's line breaks are blanks in it.
+  std::string text = cell.empty() ? std::string(empty) : WithDecimalPoints(OneLine(cell));
   taken_.push_back({column, text, true});
   return text;
 }
@@ -311,8 +323,8 @@ bool Run(std::istream& input, const Program& program, const Separators& separato
       entry.clear();
       allSucceeded = false;
       outputs.faults << "строка " << reader.LineNumber();
-      if (!caption.empty()) outputs.faults << ", " << caption;
-      outputs.faults << ": " << fault << '\n';
+      if (!caption.empty()) outputs.faults << ", " << OneLine(caption);
+      outputs.faults << ": " << OneLine(fault) << '\n';
     }
     // A failed write ends the run; it is no fault of the row.
     if (fault.empty()) outputs.entry(lines);
