@@ -120,7 +120,9 @@ std::string BarCentreOffset(std::string_view diameter, const std::optional<Picke
                             const common::Separators& separators, common::CalculationTrace* trace) {
   return common::Traced(trace, [&] {
     if (trace) StartSheet(*trace, "Защитный слой — привязка центра", separators);
-    const auto [d] = ReadInputs(trace, kElementKinds, elementKind, {{"d", "диаметр", diameter}});
+    // A named double, not a binding: the lambdas below take it, which clang 14 does not allow a
+    // structured binding.
+    const double d = ReadInputs(trace, kElementKinds, elementKind, {{"d", "диаметр", diameter}})[0];
     const double minCover = elementKind->millimetres;
     const Ext cover = common::Step(trace, "c = max(d, cmin)", "мм",
                                    [&] { return Ext(d > minCover ? d : minCover); });

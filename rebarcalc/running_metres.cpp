@@ -10,8 +10,38 @@ namespace rebarcalc {
 
 using common::Ext;
 
+namespace {
+
 // M = (X + X / (Lr/1000) * (d k/1000)) * c with X = 1000/s * A: every stock bar of the run adds
 // one lap of k diameters. The number of stock bars is not rounded up.
+double Metres(common::CalculationTrace* trace, Ext lr, Ext a, Ext s, double d, Ext k,
+              int directionCount) {
+  using common::Step;
+  const Ext withoutLaps = Step(trace, "X = 1000/s·A", "м", [&] { return Ext(1000) / s * a; });
+  const Ext stockBars = Step(trace, "X/(Lr/1000)", "шт", [&] { return withoutLaps / (lr / 1000); });
+  const Ext lapLength = Step(trace, "d·k/1000", "м", [&] { return Ext(d) * k / 1000; });
+  const Ext laps =
+      Step(trace, "X/(Lr/1000)·(d·k/1000)", "м", [&] { return stockBars * lapLength; });
+  return common::StoredStep(trace, "M = (X + X/(Lr/1000)·(d·k/1000))·c", "м", 3,
+                            [&] { return (withoutLaps + laps) * directionCount; });
+}
+
+}  // namespace
+
+std::string RunningMetresLength(std::string_view stockLength, std::string_view area,
+                                std::string_view pitch, std::string_view diameter,
+                                std::string_view lap, int directionCount,
+                                const common::Separators& separators) {
+  using common::ReadInput;
+  const double d = ReadInput(nullptr, "d", "", "", diameter).value;
+  common::RequireRebar(d, diameter);
+  const double metres = Metres(nullptr, ReadInput(nullptr, "Lr", "", "", stockLength).value,
+                               ReadInput(nullptr, "A", "", "", area).value,
+                               ReadInput(nullptr, "s", "", "", pitch).value, d,
+                               ReadInput(nullptr, "k", "", "", lap).value, directionCount);
+  return common::FormatNumber(metres, 0, 1, {separators.decimal, {}});
+}
+
 std::vector<std::string> RunningMetresEntry(std::string_view stockLength, std::string_view area,
                                             std::string_view pitch, std::string_view diameter,
                                             std::string_view lap, int directionCount,
@@ -39,14 +69,7 @@ std::vector<std::string> RunningMetresEntry(std::string_view stockLength, std::s
     if (trace) AddCatalogueRow(*trace, diameter, common::FindRebar(d), "нет в сортаменте");
     const double massPerMetre = common::RequireRebar(d, diameter).MassPerMetre;
 
-    const Ext withoutLaps = Step(trace, "X = 1000/s·A", "м", [&] { return Ext(1000) / s * a; });
-    const Ext stockBars =
-        Step(trace, "X/(Lr/1000)", "шт", [&] { return withoutLaps / (lr / 1000); });
-    const Ext lapLength = Step(trace, "d·k/1000", "м", [&] { return Ext(d) * k / 1000; });
-    const Ext laps =
-        Step(trace, "X/(Lr/1000)·(d·k/1000)", "м", [&] { return stockBars * lapLength; });
-    const double metres = StoredStep(trace, "M = (X + X/(Lr/1000)·(d·k/1000))·c", "м", 3,
-                                     [&] { return (withoutLaps + laps) * directionCount; });
+    const double metres = Metres(trace, lr, a, s, d, k, directionCount);
     const double total =
         StoredStep(trace, "mt = M·q", "кг", 2, [&] { return Ext(metres) * massPerMetre; });
 

@@ -28,4 +28,11 @@ std::vector<std::string> RunningMetresEntry(
     const common::Separators& separators = common::RegionalSeparators(),
     common::CalculationTrace* trace = nullptr);
 
+// The running metres the tab's line prints, rounded to 0,1 m with no grouping, for a running-metre
+// position of the steel list. Throws for a diameter the catalogue lacks, as the tab does.
+std::string RunningMetresLength(
+    std::string_view stockLength, std::string_view area, std::string_view pitch,
+    std::string_view diameter, std::string_view lap, int directionCount,
+    const common::Separators& separators = common::RegionalSeparators());
+
 }  // namespace rebarcalc

@@ -26,7 +26,25 @@ std::vector<std::string> EntryOf(std::string line, double diameter,
   return entry;
 }
 
+// The count is not rounded: "-1" is Ls / s itself, one piece fewer than "+1".
+double Pieces(common::CalculationTrace* trace, Ext ls, Ext s, bool plusOne) {
+  using common::StoredStep;
+  if (plusOne) {
+    const Ext spaces = common::Step(trace, "Ls/s", "", [&] { return ls / s; });
+    return StoredStep(trace, "n = Ls/s + 1", "шт", 0, [&] { return spaces + 1; });
+  }
+  return StoredStep(trace, "n = Ls/s", "шт", 0, [&] { return ls / s; });
+}
+
 }  // namespace
+
+std::string SegmentBarCount(std::string_view segmentLength, std::string_view pitch,
+                            SegmentMode mode, const common::Separators& separators) {
+  const Ext ls = common::ReadInput(nullptr, "Ls", "", "", segmentLength).value;
+  const Ext s = common::ReadInput(nullptr, "s", "", "", pitch).value;
+  return common::FormatNumber(Pieces(nullptr, ls, s, mode == SegmentMode::PlusOne), 0, 0,
+                              {separators.decimal, {}});
+}
 
 std::vector<std::string> SegmentCountEntry(std::string_view segmentLength, std::string_view pitch,
                                            std::string_view diameter, std::string_view pieceLength,
@@ -58,14 +76,7 @@ std::vector<std::string> SegmentCountEntry(std::string_view segmentLength, std::
 
     const double onePiece =
         StoredStep(trace, "m1 = Lp/1000·q", "кг", 2, [&] { return lp / 1000 * massPerMetre; });
-    // The count is not rounded: "-1" is Ls / s itself, one piece fewer than "+1".
-    double pieces = 0;
-    if (plusOne) {
-      const Ext spaces = common::Step(trace, "Ls/s", "", [&] { return ls / s; });
-      pieces = StoredStep(trace, "n = Ls/s + 1", "шт", 0, [&] { return spaces + 1; });
-    } else {
-      pieces = StoredStep(trace, "n = Ls/s", "шт", 0, [&] { return ls / s; });
-    }
+    const double pieces = Pieces(trace, ls, s, plusOne);
     const double total =
         StoredStep(trace, "mt = m1·n", "кг", 2, [&] { return Ext(onePiece) * pieces; });
 

@@ -30,4 +30,10 @@ std::vector<std::string> SegmentCountEntry(
     const common::Separators& separators = common::RegionalSeparators(),
     common::CalculationTrace* trace = nullptr);
 
+// The count of bars the tab's line prints, as a whole number with no grouping, for a position of
+// the steel list: the segment's bars are that many of the part's length.
+std::string SegmentBarCount(std::string_view segmentLength, std::string_view pitch,
+                            SegmentMode mode,
+                            const common::Separators& separators = common::RegionalSeparators());
+
 }  // namespace rebarcalc

@@ -20,6 +20,12 @@ namespace {
 constexpr double kLargestWhole = 1e12;
 constexpr double kLargestMass = 1e12;
 
+// What a bar's length and a position's count can plausibly be: the shortest bar a bending shop
+// cuts, the longest stock bar (11.7 m), and more bars than any one position of a drawing has.
+constexpr double kShortestBar = 50;    // mm
+constexpr double kLongestBar = 11700;  // mm
+constexpr double kMostBars = 10000;
+
 std::string_view Trimmed(std::string_view text) {
   const std::size_t first = text.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
@@ -84,6 +90,22 @@ void CheckMetres(const PositionText& text, CheckedPosition& position, std::strin
   if (position.count <= 0) fault = "Длина в погонных метрах должна быть не меньше 0,1";
 }
 
+// A length or count that reads but is hardly what was meant: the position still counts.
+void WarnImplausible(const CellNumber& length, const CellNumber& count, CheckedPosition& position) {
+  if (length.fault.empty() && length.value > 0) {
+    std::string& warning = position.warnings[static_cast<int>(PositionField::Length)];
+    if (length.value > kLongestBar) {
+      warning = "длина больше 11 700 мм: стержень длиннее складского, нужен стык";
+    } else if (length.value < kShortestBar) {
+      warning = "длина меньше 50 мм: длина в миллиметрах?";
+    }
+  }
+  if (count.fault.empty() && count.value > kMostBars) {
+    position.warnings[static_cast<int>(PositionField::Count)] =
+        "количество больше 10 000 шт: проверьте, не лишняя ли цифра";
+  }
+}
+
 // Reads the cells of one position; the element and class indices are the list's to give.
 CheckedPosition Check(const PositionText& text, SteelClass& steelClass) {
   CheckedPosition position;
@@ -127,6 +149,7 @@ CheckedPosition Check(const PositionText& text, SteelClass& steelClass) {
                                                "Количество должно быть целым числом больше нуля");
     fault(PositionField::Count) = count.fault;
     position.count = static_cast<long long>(count.value);
+    WarnImplausible(length, count, position);
   }
 
   position.valid = std::all_of(position.faults.begin(), position.faults.end(),

@@ -51,9 +51,12 @@ struct CellNumber {
 CellNumber ReadCellNumber(std::string_view text);
 
 // A position as read. A cell that cannot be used has its reason (Russian, for a tooltip); a
-// position with any such cell counts in no table until it is mended.
+// position with any such cell counts in no table until it is mended. A cell that reads but is
+// hardly what was meant (a length in metres typed into millimetres, a bar longer than any stock
+// one) has a warning instead, and the position still counts.
 struct CheckedPosition {
   std::array<std::string, kPositionFieldCount> faults;
+  std::array<std::string, kPositionFieldCount> warnings;
   bool valid = false;
   int element = -1;     // index into CheckedList::elements, for a valid position
   int steelClass = -1;  // index into CheckedList::classes, for a valid position
@@ -72,6 +75,9 @@ struct CheckedPosition {
   std::string note;  // «Примечание» as typed
 
   const std::string& Fault(PositionField field) const { return faults[static_cast<int>(field)]; }
+  const std::string& Warning(PositionField field) const {
+    return warnings[static_cast<int>(field)];
+  }
 };
 
 // The whole list as read, which both tables are made from.

@@ -2,6 +2,8 @@
 #include "slantcalc/batch.h"
 
 #include "slantcalc/calculations.h"
+#include "slantcalc/design/design_concrete_shear.h"
+#include "slantcalc/design/design_stirrups.h"
 #include "slantcalc/unpicked_classes.h"
 
 namespace slantcalc {
@@ -106,6 +108,44 @@ std::vector<std::string> LocalBearingTab(Row& row, const Separators& separators,
   return LocalBearing(concrete, a1, a2, n, kind, separators, trace, CodeLineOf(currentCode));
 }
 
+DesignUnits UnitsOf(Row& row) {
+  return row.Choice("единицы", {"кгс, см", "кН, мм"}) == 0 ? DesignUnits::KgfCm : DesignUnits::KnMm;
+}
+
+// The design by the current code; its classes are read as typed («25», «12,5», «В25», «B25»).
+std::vector<std::string> DesignStirrupsTab(Row& row, const Separators& separators, bool,
+                                           CalculationTrace* trace) {
+  const DesignUnits units = UnitsOf(row);
+  const DesignMode mode =
+      row.Choice("режим", {"проверка", "подбор"}) == 0 ? DesignMode::Check : DesignMode::Select;
+  const std::string concrete = row.Text(kConcrete), gamma = row.Text("gamma_b1"),
+                    rebar = row.Text(kRebar), n = row.Number("n");
+  const std::string d = mode == DesignMode::Check ? row.Number("d") : "";
+  const std::string s = mode == DesignMode::Check ? row.Number("s") : "";
+  const std::string b = row.Number("b"), h = row.Number("h"), h0 = row.Number("h0"),
+                    q0 = row.Number("Q"), q = row.Number("q"), axial = row.Number("N");
+  return DesignStirrups({units, concrete, gamma, rebar, mode, n, d, s, b, h, h0, q0, q, axial},
+                        separators, trace)
+      .lines;
+}
+
+std::vector<std::string> DesignConcreteTab(Row& row, const Separators& separators, bool,
+                                           CalculationTrace* trace) {
+  const DesignUnits units = UnitsOf(row);
+  const DesignElement element =
+      row.Choice("элемент", {"балка", "плита"}) == 0 ? DesignElement::Beam : DesignElement::Slab;
+  const std::string concrete = row.Text(kConcrete), gamma = row.Text("gamma_b1");
+  const std::string b = row.Number("b"), h = row.Number("h"), h0 = row.Number("h0"),
+                    q0 = row.Number("Q"), q = row.Number("q"), axial = row.Number("N");
+  return DesignConcreteShear({units, concrete, gamma, element, b, h, h0, q0, q, axial}, separators,
+                             trace)
+      .lines;
+}
+
+// The figures of both, in the row's units.
+const std::vector<common::batch::ResultColumn> kDesignResults{
+    {"k", "наибольшее k = "}, {"C", "при C = "}, {"Qb", "Qb = "}, {"Qsw", "Qsw = "}};
+
 }  // namespace
 
 const common::batch::Program& BatchProgram() {
@@ -126,11 +166,23 @@ const common::batch::Program& BatchProgram() {
                PunchingTab,
                {{"Fb, кг", ""}, {"Asw, см2", "Площадь поперечного армирования "}}},
               {"Смятие", LocalBearingTab, {{"Nb, кг", ""}}},
+              {"СП 63 хомуты",
+               DesignStirrupsTab,
+               {kDesignResults[0],
+                kDesignResults[1],
+                kDesignResults[2],
+                kDesignResults[3],
+                {"d принятый, мм", "Ф"},
+                {"s принятый", "шаг "}},
+               true},
+              {"СП 63 без арматуры", DesignConcreteTab, kDesignResults, true},
           },
       .inputColumns = {kConcrete, kRebar, "режим", "элемент", "арматура", "нагрузка", "s", "A", "Q",
                        "b", "h0", "угол", "N", "F", "um", "A1", "A2"},
       .verdicts = {"Поперечная арматура не требуется", "Необходима поперечная арматура",
-                   "Необходимо косвеное армирование", "Прочность сечения достаточна"},
+                   "Необходимо косвеное армирование", "Прочность сечения достаточна",
+                   "Прочность обеспечена", "Прочность не обеспечена", "Хомуты не подобраны"},
+      .laterInputColumns = {"единицы", "gamma_b1", "n", "d", "h", "q"},
   };
   return program;
 }

@@ -76,6 +76,17 @@ std::string Quoted(std::string_view text) {
   return std::string("«").append(text).append("»");
 }
 
+// A text on one line, as a field or the fault stream (one line for each failed row) holds it: each
+// line break (CR LF, CR or LF) is one blank.
+std::string OneLine(std::string_view text) {
+  std::string line;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    line += text[i] == '\r' || text[i] == '\n' ? ' ' : text[i];
+  }
+  return line;
+}
+
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
@@ -137,9 +148,15 @@ std::string AsRead(const Row::Taken& cell, const Separators& separators) {
 class ResultsTable {
  public:
   ResultsTable(const Program& program, const Separators& separators,
-               const std::function<void(std::string_view)>& write)
+               const std::function<void(std::string_view)>& write, bool later)
       : program_(program), separators_(separators), write_(write) {
+    inputColumns_ = program.inputColumns;
+    if (later) {
+      inputColumns_.insert(inputColumns_.end(), program.laterInputColumns.begin(),
+                           program.laterInputColumns.end());
+    }
     for (const Tab& tab : program.tabs) {
+      if (tab.later && !later) continue;
       for (const ResultColumn& column : tab.results) {
         const auto same = [&](const char* name) { return std::string_view(name) == column.name; };
         if (std::none_of(resultNames_.begin(), resultNames_.end(), same)) {
@@ -148,7 +165,7 @@ class ResultsTable {
       }
     }
     std::vector<std::string> header{"строка", kTabColumn};
-    header.insert(header.end(), program.inputColumns.begin(), program.inputColumns.end());
+    header.insert(header.end(), inputColumns_.begin(), inputColumns_.end());
     header.insert(header.end(), resultNames_.begin(), resultNames_.end());
     header.insert(header.end(), {"вывод", "внимание", "ошибка"});
     write_("\xEF\xBB\xBF");
@@ -158,7 +175,7 @@ class ResultsTable {
   void Add(std::size_t line, std::string_view tabCaption, const Tab* tab, const Row& row,
            const std::vector<std::string>& entry, std::string_view fault) {
     std::vector<std::string> fields{std::to_string(line), std::string(tabCaption)};
-    for (const char* column : program_.inputColumns) {
+    for (const char* column : inputColumns_) {
       const auto& taken = row.TakenCells();
       const auto cell = std::find_if(taken.begin(), taken.end(), [&](const Row::Taken& t) {
         return std::string_view(t.column) == column;
@@ -204,6 +221,7 @@ class ResultsTable {
   const Program& program_;
   const Separators& separators_;
   const std::function<void(std::string_view)>& write_;
+  std::vector<const char*> inputColumns_;
   std::vector<const char*> resultNames_;
 };
 
@@ -217,7 +235,8 @@ std::string_view Row::Required(const char* column) const {
 
 std::string Row::Number(const char* column, std::string_view empty) {
   const std::string_view cell = Required(column);
-  std::string text = cell.empty() ? std::string(empty) : WithDecimalPoints(cell);
+  // An input field holds one line: a quoted cell's line breaks are blanks in it.
+  std::string text = cell.empty() ? std::string(empty) : WithDecimalPoints(OneLine(cell));
   taken_.push_back({column, text, true});
   return text;
 }
@@ -249,6 +268,12 @@ std::string Row::Pick(const char* column, char letter, std::span<const std::stri
       Quoted(cell).append(" нет в списке ").append(Quoted(column)).append(": ").append(list));
 }
 
+std::string Row::Text(const char* column) {
+  const std::string_view cell = Trimmed(Required(column));
+  taken_.push_back({column, std::string(cell), false});
+  return std::string(cell);
+}
+
 int Row::Choice(const char* column, std::initializer_list<std::string_view> options) {
   const std::string_view cell = Trimmed(reader_.Cell(column).value_or(std::string_view()));
   const std::string folded = Folded(cell.empty() ? *options.begin() : cell);
@@ -273,7 +298,10 @@ bool Run(std::istream& input, const Program& program, const Separators& separato
          const Options& options, const Outputs& outputs) {
   CsvReader reader(input);
   std::optional<ResultsTable> table;
-  if (outputs.table) table.emplace(program, separators, outputs.table);
+  const bool later =
+      std::any_of(program.laterInputColumns.begin(), program.laterInputColumns.end(),
+                  [&](const char* column) { return reader.Cell(column).has_value(); });
+  if (outputs.table) table.emplace(program, separators, outputs.table, later);
   bool allSucceeded = true;
   while (reader.NextRow()) {
     Row row(reader);
@@ -302,8 +330,8 @@ bool Run(std::istream& input, const Program& program, const Separators& separato
       entry.clear();
       allSucceeded = false;
       outputs.faults << "строка " << reader.LineNumber();
-      if (!caption.empty()) outputs.faults << ", " << caption;
-      outputs.faults << ": " << fault << '\n';
+      if (!caption.empty()) outputs.faults << ", " << OneLine(caption);
+      outputs.faults << ": " << OneLine(fault) << '\n';
     }
     // A failed write ends the run; it is no fault of the row.
     if (fault.empty()) outputs.entry(lines);

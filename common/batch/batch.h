@@ -35,6 +35,8 @@ class Row {
   // may carry the class's `letter`, a Latin capital («B25», «в25» for the item «25»); letters are
   // read in either case and in Latin or Cyrillic, so «А500С» is «A500C».
   std::string Pick(const char* column, char letter, std::span<const std::string_view> items);
+  // A cell as it stands, blanks around it trimmed (a class name a calculation reads itself).
+  std::string Text(const char* column);
   // The index of the cell's option, read in any case; 0, the window's own start, for an empty cell
   // or no column.
   int Choice(const char* column, std::initializer_list<std::string_view> options);
@@ -69,6 +71,8 @@ struct Tab {
                                          CalculationTrace* trace)>
       entry;
   std::vector<ResultColumn> results;
+  // A tab added after the results table's first columns: see Program::laterInputColumns.
+  bool later = false;
 };
 
 struct Program {
@@ -77,6 +81,10 @@ struct Program {
   std::vector<const char*> inputColumns;
   // The sentences of the entries that give a verdict.
   std::vector<const char*> verdicts;
+  // The input columns only the later tabs read. The results table has them, and the later tabs'
+  // results, only where the input table's header names one of them: a table of the earlier tabs
+  // comes out column for column as it always did.
+  std::vector<const char*> laterInputColumns = {};
 };
 
 struct Options {

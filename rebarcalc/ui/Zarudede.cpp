@@ -2,11 +2,14 @@
 #include "rebarcalc/ui/Zarudede.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QKeySequence>
 #include <QTabBar>
 #include <algorithm>
 #include <functional>
 #include <utility>
 
+#include "common/ui/app/error_box.h"
 #include "common/ui/fields/controls.h"
 #include "common/ui/fields/enter_calculates.h"
 #include "common/ui/history/history_actions.h"
@@ -89,6 +92,16 @@ QWidget* TForm1::AddTabSheet(const char* name, const QString& caption) {
   sheet->setObjectName(QString::fromLatin1(name));
   PageControl1->addTab(sheet, caption);
   return sheet;
+}
+
+void TForm1::AddsToSteelSchedule(QWidget* tab, std::function<void()> add) {
+  auto* action = new QAction(tab);
+  action->setObjectName(QStringLiteral("AddToSteelSchedule"));
+  action->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+  action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+  tab->addAction(action);
+  connect(action, &QAction::triggered, this, [add = std::move(add)] { common::RunGuarded(add); });
 }
 
 void TForm1::OpenLog(common::HistoryLog* log) {

@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,10 @@ class TForm1 : public QWidget {
   void CreateSectionAreaTab();
   // The sheet of the tab at `index` for its current inputs.
   std::vector<std::string> SheetOf(int index) const;
+
+  // Ctrl+Enter anywhere on `tab` hands its bars to the steel schedule through `add`; it
+  // calculates nothing and appends nothing to the history. A fault is shown in the error box.
+  void AddsToSteelSchedule(QWidget* tab, std::function<void()> add);
 
   // The Open and Save buttons of every tab go through the window's shared dialogs.
   void OpenLog(common::HistoryLog* log);

@@ -5,6 +5,7 @@
 #include "common/ui/fields/number_field.h"
 #include "rebarcalc/running_metres.h"
 #include "rebarcalc/ui/Zarudede.h"
+#include "rebarcalc/ui/steel_schedule_window.h"
 
 namespace rebarcalc {
 
@@ -64,6 +65,14 @@ void TForm1::CreateRunningMetresTab() {
   Memo3->setFont(common::DefaultFace(16));
   common::SetKeyboardOrder({Memo3, Button9, Button10, Button11, Button12, Button23, Button24,
                             ComboBox1, Edit8, Edit9, Edit10, Edit11, RadioButton3, RadioButton4});
+
+  AddsToSteelSchedule(tab, [this] {
+    SteelSchedule->AddRunningMetres(
+        QStringLiteral("Погонные метры"), common::TextOf(Edit10),
+        RunningMetresLength(common::TextOf(ComboBox1), common::TextOf(Edit8), common::TextOf(Edit9),
+                            common::TextOf(Edit10), common::TextOf(Edit11),
+                            RadioButton3->isChecked() ? 1 : 2));
+  });
 
   common::OnClick(Button11, this, &TForm1::Button11Click);
   common::OnClick(Button10, this, &TForm1::Button10Click);

@@ -8,6 +8,7 @@
 #include "common/ui/fields/number_field.h"
 #include "rebarcalc/segment.h"
 #include "rebarcalc/ui/Zarudede.h"
+#include "rebarcalc/ui/steel_schedule_window.h"
 
 namespace rebarcalc {
 
@@ -53,6 +54,14 @@ void TForm1::CreateSegmentTab() {
   Memo2->setFont(common::DefaultFace(16));
   common::SetKeyboardOrder({Memo2, Edit4, Edit5, Edit6, Edit7, RadioButton1, RadioButton2, Button5,
                             Button6, Button7, Button8, Button21, Button22});
+
+  // The segment's bars: the count the tab's line prints, each of the part's length.
+  AddsToSteelSchedule(tab, [this] {
+    const SegmentMode mode =
+        RadioButton1->isChecked() ? SegmentMode::PlusOne : SegmentMode::MinusOne;
+    SteelSchedule->AddBars(QStringLiteral("Участок"), common::TextOf(Edit4), common::TextOf(Edit6),
+                           SegmentBarCount(common::TextOf(Edit5), common::TextOf(Edit7), mode));
+  });
 
   common::OnClick(Button7, this, &TForm1::Button8Click);
   common::OnClick(Button6, this, &TForm1::Button7Click);

@@ -7,9 +7,6 @@
 #include "rebarcalc/ui/Zarudede.h"
 #include "rebarcalc/ui/steel_schedule_window.h"
 
-#include <QAction>
-#include <QKeySequence>
-
 namespace rebarcalc {
 
 using common::Make;
@@ -51,15 +48,9 @@ void TForm1::CreateSingleCountTab() {
   common::SetKeyboardOrder(
       {Memo1, Edit1, Edit2, Edit3, Button1, Button2, Button3, Button4, Button19, Button20});
 
-  // Ctrl+Enter anywhere on the tab adds its bars to the steel schedule; it calculates nothing.
-  auto* addToSchedule = new QAction(tab);
-  addToSchedule->setObjectName(QStringLiteral("AddToSteelSchedule"));
-  addToSchedule->setShortcuts(
-      {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)});
-  addToSchedule->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-  tab->addAction(addToSchedule);
-  connect(addToSchedule, &QAction::triggered, this, [this] {
-    SteelSchedule->AddBars(common::TextOf(Edit1), common::TextOf(Edit2), common::TextOf(Edit3));
+  AddsToSteelSchedule(tab, [this] {
+    SteelSchedule->AddBars(QStringLiteral("Единичный счет"), common::TextOf(Edit1),
+                           common::TextOf(Edit2), common::TextOf(Edit3));
   });
 
   common::OnClick(Button3, this, &TForm1::Button3Click);

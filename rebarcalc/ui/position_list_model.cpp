@@ -15,6 +15,9 @@ namespace {
 
 // A cell that cannot be used: the light red of a marked field.
 const QColor kFaultColour{255, 200, 200};
+// A cell that counts but is hardly what was meant: a light yellow, apart from the fault's red and
+// from the peach of a misread field on the calculator tabs.
+const QColor kWarningColour{255, 247, 170};
 
 const char* const kHeadings[PositionListModel::kColumns] = {
     "Элемент",  "Поз.",       "Класс", "Диаметр, мм",   "Длина, мм",
@@ -95,14 +98,17 @@ QVariant PositionListModel::data(const QModelIndex& index, int role) const {
                              0, checked.unitDecimals, common::RegionalSeparators()));
   }
   const std::string& fault = checked.faults[column];
+  const std::string& warning = checked.warnings[column];
   switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
       return Q(positions_[row].cells[column]);
     case Qt::ToolTipRole:
-      return fault.empty() ? QVariant() : QVariant(Q(fault));
+      if (!fault.empty()) return Q(fault);
+      return warning.empty() ? QVariant() : QVariant(Q(warning));
     case Qt::BackgroundRole:
-      return fault.empty() ? QVariant() : QVariant(QBrush(kFaultColour));
+      if (!fault.empty()) return QBrush(kFaultColour);
+      return warning.empty() ? QVariant() : QVariant(QBrush(kWarningColour));
     case Qt::TextAlignmentRole:
       return column == static_cast<int>(PositionField::Mark) ||
                      column == static_cast<int>(PositionField::Class)
@@ -121,13 +127,17 @@ QVariant PositionListModel::headerData(int section, Qt::Orientation orientation,
 
 Qt::ItemFlags PositionListModel::flags(const QModelIndex& index) const {
   const Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+  if (!index.isValid()) return flags;
+  // Steel by the running metre has no bar length.
+  if (index.column() == static_cast<int>(PositionField::Length) &&
+      checked_.positions[index.row()].runningMetres) {
+    return flags;
+  }
   return index.column() < kPositionFieldCount ? flags | Qt::ItemIsEditable : flags;
 }
 
 bool PositionListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-  if (role != Qt::EditRole || !index.isValid() || index.column() >= kPositionFieldCount) {
-    return false;
-  }
+  if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
   PositionText position = positions_[index.row()];
   position.cells[index.column()] = value.toString().toStdString();
   position = InCodePage(std::move(position));

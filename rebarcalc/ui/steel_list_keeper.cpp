@@ -32,10 +32,45 @@ QString SteelListKeeper::FileIn(const QString& folder) {
   return folder + QStringLiteral("/SteelList.csv");
 }
 
+QString SteelListKeeper::DocumentFileIn(const QString& folder) {
+  return folder + QStringLiteral("/SteelList.document");
+}
+
+SteelListKeeper::Document SteelListKeeper::ReadDocument(const QString& folder) {
+  Document document;
+  QFile file(DocumentFileIn(folder));
+  constexpr qint64 kLargest = 64 * 1024;  // five paths and a flag
+  if (file.size() > kLargest || !file.open(QIODevice::ReadOnly)) return document;
+  for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+    const qsizetype equals = line.indexOf(u'=');
+    if (equals < 0) continue;
+    const QString key = line.left(equals);
+    const QString value = line.mid(equals + 1);
+    if (key == QStringLiteral("file")) document.file = value;
+    if (key == QStringLiteral("changed")) document.changed = value == QStringLiteral("1");
+    if (key == QStringLiteral("recent") && !value.isEmpty()) document.recent << value;
+  }
+  return document;
+}
+
+void SteelListKeeper::KeepDocument(const Document& document) {
+  if (path_.isEmpty() || (mayWrite_ && !mayWrite_())) return;
+  QByteArray text =
+      "file=" + document.file.toUtf8() + "\nchanged=" + (document.changed ? "1" : "0") + "\n";
+  for (const QString& recent : document.recent) text += "recent=" + recent.toUtf8() + "\n";
+  try {
+    common::WriteFileAtomically(DocumentFileIn(folder_), [&text](QIODevice& file) {
+      return file.write(text) == text.size();
+    });
+  } catch (const common::FileError& error) {
+    Failed(error.what());
+  }
+}
+
 SteelListKeeper::SteelListKeeper(PositionListModel* list, const QString& folder,
                                  common::RecoveryKeeper::Start start,
                                  std::function<bool()> mayWrite)
-    : list_(list), path_(FileIn(folder)), mayWrite_(std::move(mayWrite)) {
+    : list_(list), folder_(folder), path_(FileIn(folder)), mayWrite_(std::move(mayWrite)) {
   writer_ = std::make_unique<common::BackgroundWriter>(
       [this](const std::string& message) { Failed(message); });
   RemoveLeftoverTemporaries();

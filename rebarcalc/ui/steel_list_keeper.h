@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -42,6 +43,21 @@ class SteelListKeeper : public QObject {
 
   static QString FileIn(const QString& folder);
 
+  // The list as a document, kept beside it in "SteelList.document" (UTF-8, «key=value» lines):
+  // the file it was opened from or saved to, whether it has changed since, and the files used
+  // last. Written at once whenever it changes, so that a close by a signal or the end of the
+  // session finds it on disk; a failure is shown as a failed write of the list is.
+  struct Document {
+    QString file;  // empty for a new list
+    bool changed = false;
+    QStringList recent;  // the latest first
+    bool operator==(const Document&) const = default;
+  };
+  static QString DocumentFileIn(const QString& folder);
+  // The document kept in the folder; a missing or unreadable file is a new list.
+  static Document ReadDocument(const QString& folder);
+  void KeepDocument(const Document& document);
+
  private:
   void Restore();
   void RemoveLeftoverTemporaries() const;
@@ -50,6 +66,7 @@ class SteelListKeeper : public QObject {
   void ShowFailure();
 
   PositionListModel* list_;
+  QString folder_;
   QString path_;
   QTimer delay_;
   std::function<bool()> mayWrite_;

@@ -4,15 +4,18 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMessageBox>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -37,10 +40,15 @@ namespace {
 constexpr std::size_t kNamedInQuestion = 10;
 const QString kTitle = QStringLiteral("Ведомость расхода стали");
 const QString kBarsByElementTitle = QStringLiteral("Спецификация");
-constexpr QSize kStartSize{820, 560};
-// Beside the main window, a little apart from it, narrowed or shortened down to this to fit.
-constexpr QSize kLeastSize{360, 240};
+const QString kDash = QStringLiteral(" \u2014 ");
+// The window starts as wide as the list's columns and the buttons need, and this high; beside the
+// main window, a little apart from it, it is shortened to the room down to the least.
+constexpr int kStartHeight = 560;
+constexpr int kLeastHeight = 240;
 constexpr int kGap = 8;
+// The rows a column's width is measured on, so that a list of thousands is not measured whole
+// after every edit.
+constexpr int kMeasuredRows = 200;
 
 QString Q(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -87,6 +95,15 @@ class PickDelegate : public QStyledItemDelegate {
   }
 };
 
+bool SessionEnds() {
+#ifndef QT_NO_SESSIONMANAGER
+  const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+  return application != nullptr && application->isSavingSession();
+#else
+  return false;
+#endif
+}
+
 void ThrowFileError(const QString& message) {
   throw common::FileError(message.toStdString());
 }
@@ -98,11 +115,10 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
       mainWindow_(mainWindow),
       showAction_(new QAction(kTitle + QStringLiteral("…"), this)) {
   setObjectName(QStringLiteral("SteelSchedule"));
-  setWindowTitle(kTitle);
   setAttribute(Qt::WA_QuitOnClose, false);
   setFont(common::DefaultFace(13));
   common::SetBackground(this, common::colour::kBtnFace);
-  resize(kStartSize);
+  resize(width(), kStartHeight);
 
   Undo = new QUndoStack(this);
   List = new PositionListModel(Undo, this);
@@ -119,7 +135,10 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
   PositionsView->setEditTriggers(QAbstractItemView::DoubleClicked |
                                  QAbstractItemView::EditKeyPressed |
                                  QAbstractItemView::AnyKeyPressed);
-  PositionsView->horizontalHeader()->setStretchLastSection(true);
+  PositionsView->horizontalHeader()->setResizeContentsPrecision(kMeasuredRows);
+  // The window's wanted width is that of every column (as wide as its heading and contents,
+  // Recompute), so that none starts cut off.
+  PositionsView->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
   PositionsView->setItemDelegate(new PickDelegate(PositionsView));
   AddPosition = AddButton("AddPosition", QStringLiteral("Добавить"));
   DeletePositions = AddButton("DeletePositions", QStringLiteral("Удалить"));
@@ -135,7 +154,29 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
     listButtons->addWidget(button);
   }
   listButtons->addStretch();
+  EditNewElement = new QLineEdit(QStringLiteral("1"), listPage);
+  EditNewElement->setObjectName(QStringLiteral("EditNewElement"));
+  ComboBoxNewClass = new QComboBox(listPage);
+  ComboBoxNewClass->setObjectName(QStringLiteral("ComboBoxNewClass"));
+  ComboBoxNewClass->setEditable(true);
+  ComboBoxNewClass->setInsertPolicy(QComboBox::NoInsert);
+  ComboBoxNewClass->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  for (const SteelClass& steelClass : KnownSteelClasses()) {
+    ComboBoxNewClass->addItem(Q(steelClass.name));
+  }
+  ComboBoxNewClass->setCurrentText(QStringLiteral("А500С"));
+  auto* newPositions = new QHBoxLayout;
+  for (const auto& [caption, field] :
+       {std::pair<QString, QWidget*>{QStringLiteral("Элемент"), EditNewElement},
+        {QStringLiteral("Класс новых позиций"), ComboBoxNewClass}}) {
+    auto* label = new QLabel(caption, listPage);
+    label->setBuddy(field);
+    newPositions->addWidget(label);
+    newPositions->addWidget(field);
+  }
+  newPositions->addStretch();
   auto* listLayout = new QVBoxLayout(listPage);
+  listLayout->addLayout(newPositions);
   listLayout->addWidget(PositionsView);
   listLayout->addLayout(listButtons);
   SteelTabs->addTab(listPage, QStringLiteral("Позиции"));
@@ -147,25 +188,36 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
 
   FaultyPositions = new QLabel(this);
   FaultyPositions->setObjectName(QStringLiteral("FaultyPositions"));
+  NewList = AddButton("NewList", QStringLiteral("Новый"));
   OpenList = AddButton("OpenList", QStringLiteral("Открыть…"));
+  RecentLists = AddButton("RecentLists", QStringLiteral("Недавние"));
+  RecentLists->setMenu(new QMenu(RecentLists));
   SaveList = AddButton("SaveList", QStringLiteral("Сохранить…"));
   PrintTable = AddButton("PrintTable", QStringLiteral("Печать…"));
   SaveTableAsPdf = AddButton("SaveTableAsPdf", QStringLiteral("Сохранить в PDF…"));
   ExportTable = AddButton("ExportTable", QStringLiteral("Экспорт в CSV…"));
   ExportTableDxf = AddButton("ExportTableDxf", QStringLiteral("Экспорт в DXF…"));
+  // The list's file buttons, and under them the table's outputs: in one row they would make the
+  // window wider than a small screen at a large display scale.
   auto* fileButtons = new QHBoxLayout;
   fileButtons->addWidget(FaultyPositions, 1);
-  for (QPushButton* button : {OpenList, SaveList, PrintTable, SaveTableAsPdf, ExportTable}) {
+  for (QPushButton* button : {NewList, OpenList, RecentLists, SaveList}) {
     fileButtons->addWidget(button);
   }
+  auto* tableButtons = new QHBoxLayout;
+  tableButtons->addStretch(1);
+  for (QPushButton* button : {PrintTable, SaveTableAsPdf, ExportTable}) {
+    tableButtons->addWidget(button);
+  }
 #ifdef HAVE_DXF
-  fileButtons->addWidget(ExportTableDxf);
+  tableButtons->addWidget(ExportTableDxf);
 #else
   ExportTableDxf->hide();
 #endif
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(SteelTabs);
   layout->addLayout(fileButtons);
+  layout->addLayout(tableButtons);
 
   OpenListDialog =
       new common::FileDialog(this, common::FileDialog::Kind::Open, QStringLiteral("OpenListDialog"),
@@ -204,6 +256,7 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
   connect(Undo, &QUndoStack::canRedoChanged, RedoEdit, &QPushButton::setEnabled);
   UndoEdit->setEnabled(false);
   RedoEdit->setEnabled(false);
+  guarded(NewList, &SteelScheduleWindow::New);
   guarded(OpenList, static_cast<void (SteelScheduleWindow::*)()>(&SteelScheduleWindow::Open));
   guarded(SaveList, &SteelScheduleWindow::Save);
   guarded(PrintTable, &SteelScheduleWindow::Print);
@@ -245,6 +298,9 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
   emit SteelTabs->currentChanged(0);
   connect(List, &PositionListModel::Changed, this, &SteelScheduleWindow::Recompute);
   Recompute();
+  connect(Undo, &QUndoStack::cleanChanged, this, &SteelScheduleWindow::ShowDocument);
+  ShowDocument();
+  ShowRecent();
 
   showAction_->setObjectName(QStringLiteral("ShowSteelSchedule"));
   showAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
@@ -268,14 +324,20 @@ QPushButton* SteelScheduleWindow::AddButton(const char* name, const QString& cap
 
 bool SteelScheduleWindow::eventFilter(QObject* watched, QEvent* event) {
   // The window belongs to the main window and closes with it.
-  if (watched == mainWindow_ && event->type() == QEvent::Hide && !event->spontaneous()) close();
+  if (watched == mainWindow_ && event->type() == QEvent::Hide && !event->spontaneous()) {
+    closingWithMain_ = true;
+    close();
+    closingWithMain_ = false;
+  }
   return QWidget::eventFilter(watched, event);
 }
 
 void SteelScheduleWindow::Bring(bool activate) {
   if (!placed_) {
     placed_ = true;
-    common::PlaceBesideMainWindow(*this, *mainWindow_, kLeastSize, kGap);
+    resize(sizeHint().width(), kStartHeight);
+    // Beside the main window only as wide as it is, so that no column is cut off.
+    common::PlaceBesideMainWindow(*this, *mainWindow_, {width(), kLeastHeight}, kGap);
   }
   if (!isVisible()) {
     setAttribute(Qt::WA_ShowWithoutActivating, !activate);
@@ -290,6 +352,126 @@ void SteelScheduleWindow::KeepIn(const QString& folder, common::RecoveryKeeper::
                                  std::function<bool()> mayWrite) {
   keeper_ = std::make_unique<SteelListKeeper>(List, folder, start, std::move(mayWrite));
   Undo->clear();  // the list brought back is no edit to undo
+  // The document as it was at the close; a fresh start keeps only the recent files.
+  SteelListKeeper::Document kept = SteelListKeeper::ReadDocument(folder);
+  recent_ = kept.recent;
+  if (start == common::RecoveryKeeper::Start::Restore) {
+    file_ = kept.file;
+    changedBeforeRestart_ = kept.changed;
+  }
+  ShowRecent();
+  ShowDocument();
+}
+
+bool SteelScheduleWindow::IsChanged() const {
+  return changedBeforeRestart_ || !Undo->isClean();
+}
+
+void SteelScheduleWindow::ShowDocument() {
+  const QString name =
+      file_.isEmpty() ? QStringLiteral("Новый список") : QFileInfo(file_).fileName();
+  setWindowTitle(name + (IsChanged() ? QStringLiteral("*") : QString()) + kDash + kTitle);
+  if (keeper_) keeper_->KeepDocument({file_, IsChanged(), recent_});
+}
+
+void SteelScheduleWindow::ShowRecent() {
+  QMenu* menu = RecentLists->menu();
+  menu->clear();
+  for (const QString& file : recent_) {
+    QAction* open = menu->addAction(QDir::toNativeSeparators(file));
+    connect(open, &QAction::triggered, this, [this, file] {
+      common::RunGuarded([this, file] {
+        if (MayLeave()) OpenFile(file);
+      });
+    });
+  }
+  RecentLists->setEnabled(!recent_.isEmpty());
+}
+
+void SteelScheduleWindow::Saved(const QString& file) {
+  file_ = file;
+  changedBeforeRestart_ = false;
+  constexpr int kRecentFiles = 5;
+  recent_.removeAll(file);
+  recent_.prepend(file);
+  while (recent_.size() > kRecentFiles) recent_.removeLast();
+  ShowRecent();
+  ShowDocument();
+}
+
+namespace {
+SteelScheduleWindow::SaveQuestion& SaveQuestionForTests() {
+  static SteelScheduleWindow::SaveQuestion question;
+  return question;
+}
+}  // namespace
+
+void SteelScheduleWindow::SetSaveQuestionForTests(SaveQuestion question) {
+  SaveQuestionForTests() = std::move(question);
+}
+
+bool SteelScheduleWindow::MayLeave() {
+  if (!IsChanged()) return true;
+  const QString name =
+      file_.isEmpty() ? QStringLiteral("Новый список") : QFileInfo(file_).fileName();
+  const QString text =
+      QStringLiteral("Список позиций «%1» изменен. Сохранить изменения?").arg(name);
+  SaveAnswer answer = SaveAnswer::Cancel;
+  if (SaveQuestionForTests()) {
+    answer = SaveQuestionForTests()(text);
+  } else {
+    QMessageBox box(QMessageBox::Question, kTitle, text, QMessageBox::NoButton, this);
+    QPushButton* save = box.addButton(QStringLiteral("Сохранить"), QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box.addButton(QStringLiteral("Не сохранять"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Отмена"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    answer = box.clickedButton() == save      ? SaveAnswer::Save
+             : box.clickedButton() == discard ? SaveAnswer::Discard
+                                              : SaveAnswer::Cancel;
+  }
+  if (answer == SaveAnswer::Cancel) return false;
+  if (answer == SaveAnswer::Discard) return true;
+  std::optional<QString> path = file_;
+  if (file_.isEmpty()) path = SaveListDialog->Ask();
+  if (!path) return false;
+  SaveFile(*path);  // a failure throws: nothing is left
+  return true;
+}
+
+void SteelScheduleWindow::closeEvent(QCloseEvent* event) {
+  // The main window closing takes this one along with no question: the list is kept on disk
+  // and comes back, changed as it was, at the next start; so does it at the end of the session.
+  if (closingWithMain_ || SessionEnds()) {
+    QWidget::closeEvent(event);
+    return;
+  }
+  bool leave = false;
+  common::RunGuarded([this, &leave] { leave = MayLeave(); });
+  if (leave) {
+    QWidget::closeEvent(event);
+  } else {
+    event->ignore();
+  }
+}
+
+void SteelScheduleWindow::TakeDocument(std::vector<PositionText> positions, const QString& file) {
+  List->Restore(std::move(positions));
+  Undo->clear();
+  if (file.isEmpty()) {
+    file_.clear();
+    changedBeforeRestart_ = false;
+    ShowDocument();
+  } else {
+    Saved(file);
+  }
+  SteelTabs->setCurrentIndex(0);
+}
+
+void SteelScheduleWindow::New() {
+  if (MayLeave()) TakeDocument({}, {});
 }
 
 void SteelScheduleWindow::Recompute() {
@@ -298,6 +480,7 @@ void SteelScheduleWindow::Recompute() {
   Schedule->SetTable(std::make_unique<SteelSchedule>(checked));
   ShowSpans(BarsByElementView, BarsByElement->Table());
   ShowSpans(ScheduleView, Schedule->Table());
+  PositionsView->resizeColumnsToContents();
   FaultyPositions->setText(checked.faultyCount == 0
                                ? QString()
                                : QStringLiteral("Позиций с ошибками: %1; в таблицы они не вошли")
@@ -317,15 +500,14 @@ QList<int> SteelScheduleWindow::SelectedRows() const {
 
 PositionText SteelScheduleWindow::NewPosition() const {
   PositionText position;
-  const std::vector<PositionText>& positions = List->Positions();
-  position[PositionField::Mark] = positions.empty() ? "1" : positions.back()[PositionField::Mark];
-  position[PositionField::Class] =
-      positions.empty() ? "А500С" : positions.back()[PositionField::Class];
+  position[PositionField::Mark] = EditNewElement->text().trimmed().toStdString();
+  position[PositionField::Class] = ComboBoxNewClass->currentText().toStdString();
   // The next number of its element.
+  const std::vector<PositionText>& positions = List->Positions();
   long long number = 0;
-  for (std::size_t i = 0; i < positions.size(); ++i) {
-    if (positions[i][PositionField::Mark] != position[PositionField::Mark]) continue;
-    const CellNumber read = ReadCellNumber(positions[i][PositionField::Number]);
+  for (const PositionText& other : positions) {
+    if (other[PositionField::Mark] != position[PositionField::Mark]) continue;
+    const CellNumber read = ReadCellNumber(other[PositionField::Number]);
     if (read.fault.empty() && read.value >= number && read.value < 1e12) {
       number = static_cast<long long>(read.value);
     }
@@ -344,14 +526,28 @@ void SteelScheduleWindow::AddEmpty() {
   PositionsView->edit(diameter);
 }
 
-void SteelScheduleWindow::AddBars(const std::string& diameter, const std::string& length,
-                                  const std::string& count) {
+void SteelScheduleWindow::AddBars(const QString& tab, const std::string& diameter,
+                                  const std::string& length, const std::string& count) {
   PositionText position = NewPosition();
   position[PositionField::Diameter] = diameter;
   position[PositionField::Length] = length;
   position[PositionField::Count] = count;
+  Feed(std::move(position), tab);
+}
+
+void SteelScheduleWindow::AddRunningMetres(const QString& tab, const std::string& diameter,
+                                           const std::string& metres) {
+  PositionText position = NewPosition();
+  position[PositionField::Diameter] = diameter;
+  position[PositionField::Count] = metres;
+  position[PositionField::Note] = "п.м.";
+  position[PositionField::RunningMetres] = "1";
+  Feed(std::move(position), tab);
+}
+
+void SteelScheduleWindow::Feed(PositionText position, const QString& tab) {
   const int row = List->rowCount();
-  List->Insert(row, {position}, QStringLiteral("Позиция с вкладки «Единичный счет»"));
+  List->Insert(row, {std::move(position)}, QStringLiteral("Позиция с вкладки «%1»").arg(tab));
   PositionsView->setCurrentIndex(List->index(row, 0));
   Bring(false);
 }
@@ -387,34 +583,37 @@ void SteelScheduleWindow::Paste() {
 }
 
 void SteelScheduleWindow::Open() {
-  const std::optional<QString> path = OpenListDialog->Ask();
-  if (!path) return;
-  QFile file(*path);
+  if (!MayLeave()) return;
+  if (const std::optional<QString> path = OpenListDialog->Ask()) OpenFile(*path);
+}
+
+void SteelScheduleWindow::OpenFile(const QString& path) {
+  QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
     ThrowFileError(QStringLiteral("Не удалось открыть файл «%1»: %2")
-                       .arg(QDir::toNativeSeparators(*path), file.errorString()));
+                       .arg(QDir::toNativeSeparators(path), file.errorString()));
   }
   if (file.size() > common::HistoryLog::kCapacity) {
     ThrowFileError(QStringLiteral("Файл «%1» слишком велик для списка позиций")
-                       .arg(QDir::toNativeSeparators(*path)));
+                       .arg(QDir::toNativeSeparators(path)));
   }
   const QByteArray bytes = file.readAll();
   try {
-    List->ReplaceAll(ReadPositionList(std::string_view(bytes.constData(), bytes.size())),
-                     QStringLiteral("Открытие списка"));
+    TakeDocument(ReadPositionList(std::string_view(bytes.constData(), bytes.size())), path);
   } catch (const NotAPositionList& error) {
-    ThrowFileError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(*path),
+    ThrowFileError(QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(path),
                                                 QString::fromUtf8(error.what())));
   }
-  listPath_ = *path;
-  SteelTabs->setCurrentIndex(0);
 }
 
 void SteelScheduleWindow::Save() {
-  if (const std::optional<QString> path = SaveListDialog->Ask()) {
-    common::SaveRawText(Q(PositionListText(List->Positions())), *path);
-    listPath_ = *path;
-  }
+  if (const std::optional<QString> path = SaveListDialog->Ask()) SaveFile(*path);
+}
+
+void SteelScheduleWindow::SaveFile(const QString& path) {
+  common::SaveRawText(Q(PositionListText(List->Positions())), path);
+  Undo->setClean();
+  Saved(path);
 }
 
 QTableView* SteelScheduleWindow::CurrentTableView() const {
@@ -435,7 +634,7 @@ common::FileDialog* SteelScheduleWindow::DialogFor(common::FileDialog* barsByEle
 }
 
 QString SteelScheduleWindow::ListFileName() const {
-  return listPath_.isEmpty() ? QString() : QFileInfo(listPath_).fileName();
+  return file_.isEmpty() ? QString() : QFileInfo(file_).fileName();
 }
 
 std::optional<std::string> SteelScheduleWindow::OmittedNoteOrCancel() {

@@ -8,8 +8,11 @@
 // every change. The list is saved and opened as a CSV file, and kept on disk beside the histories.
 #pragma once
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QTabWidget>
 #include <QTableView>
 #include <QUndoStack>
@@ -18,6 +21,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/ui/app/file_dialogs.h"
 #include "common/ui/keeping/recovery_keeper.h"
@@ -25,6 +29,7 @@
 #include "rebarcalc/ui/steel_table_model.h"
 
 class QAction;
+class QCloseEvent;
 
 namespace rebarcalc {
 
@@ -40,10 +45,14 @@ class SteelScheduleWindow : public QWidget {
   // Ctrl+B in the main window: shows the window in front.
   QAction* ShowAction() const { return showAction_; }
 
-  // Adds a position of these texts as the single-count tab has them, in the element and of the
-  // class of the list's last position (the first time «1» and «А500С»), numbered next in its
-  // element. The window comes up, if it is not, without taking the keyboard from the tab.
-  void AddBars(const std::string& diameter, const std::string& length, const std::string& count);
+  // Ctrl+Enter on a calculator tab: adds a position of these texts as the tab has them, in the
+  // element and of the class chosen above the list, numbered next in its element, as one undo
+  // step named by the tab. The window comes up, if it is not, without taking the keyboard from
+  // the tab.
+  void AddBars(const QString& tab, const std::string& diameter, const std::string& length,
+               const std::string& count);
+  // The same for steel by the running metre: `metres` as «Кол.», «п.м.» as its note, «1» in «п.м.».
+  void AddRunningMetres(const QString& tab, const std::string& diameter, const std::string& metres);
 
   // Keeps the list in `folder` from now on; with Restore it first takes the kept list.
   void KeepIn(const QString& folder, common::RecoveryKeeper::Start start,
@@ -53,6 +62,10 @@ class SteelScheduleWindow : public QWidget {
   PositionListModel* List;
   QUndoStack* Undo;
   QTabWidget* SteelTabs;
+  // The element and class a new position takes, whichever way it is added; kept with the tabs'
+  // inputs (the names' prefixes make the inputs keeper take them).
+  QLineEdit* EditNewElement;
+  QComboBox* ComboBoxNewClass;
   QTableView* PositionsView;
   QTableView* BarsByElementView;
   QTableView* ScheduleView;
@@ -67,7 +80,9 @@ class SteelScheduleWindow : public QWidget {
   QPushButton* PastePositions;
   QPushButton* UndoEdit;
   QPushButton* RedoEdit;
+  QPushButton* NewList;
   QPushButton* OpenList;
+  QPushButton* RecentLists;  // its menu: the last files opened or saved
   QPushButton* SaveList;
   QPushButton* PrintTable;
   QPushButton* SaveTableAsPdf;
@@ -88,8 +103,24 @@ class SteelScheduleWindow : public QWidget {
   void MoveSelected(int by);
   void CopySelected();
   void Paste();
+  void New();
   void Open();
   void Save();
+  // Opens and saves `path` as the list's file; a failure throws common::FileError.
+  void OpenFile(const QString& path);
+  void SaveFile(const QString& path);
+
+  // The list as a document: its file (empty for a new one) and whether it has changed since it
+  // was opened or saved, also before the program was last closed.
+  const QString& File() const { return file_; }
+  bool IsChanged() const;
+  const QStringList& RecentFiles() const { return recent_; }
+
+  // What the user answers when a changed list would be replaced or its window closed.
+  enum class SaveAnswer { Save, Discard, Cancel };
+  using SaveQuestion = std::function<SaveAnswer(const QString& text)>;
+  // Lets tests answer without a box; an empty function shows the box again.
+  static void SetSaveQuestionForTests(SaveQuestion question);
   void Print();
   void SavePdf();
   void Export();
@@ -101,6 +132,17 @@ class SteelScheduleWindow : public QWidget {
   // Shows the window in front; with `activate` it also takes the keyboard.
   void Bring(bool activate);
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // Closing the window asks to save a changed list, except when it closes with the main window
+  // or at the end of the desktop session.
+  void closeEvent(QCloseEvent* event) override;
+  // Asks to save a changed list before it is replaced or left: false where the user cancels.
+  bool MayLeave();
+  // Takes `positions` as a document of its own, with nothing to undo.
+  void TakeDocument(std::vector<PositionText> positions, const QString& file);
+  // The file as the last saved or opened, first among the recent ones.
+  void Saved(const QString& file);
+  void ShowDocument();
+  void ShowRecent();
   QList<int> SelectedRows() const;
   // The table on the current tab and its view; the list tab has none.
   QTableView* CurrentTableView() const;
@@ -112,12 +154,16 @@ class SteelScheduleWindow : public QWidget {
   common::FileDialog* DialogFor(common::FileDialog* barsByElement, common::FileDialog* schedule);
   QString ListFileName() const;
   PositionText NewPosition() const;
+  void Feed(PositionText position, const QString& tab);
 
   QWidget* mainWindow_;
   QAction* showAction_;
   std::unique_ptr<SteelListKeeper> keeper_;
   bool placed_ = false;
-  QString listPath_;  // the file the list was last opened from or saved to
+  bool closingWithMain_ = false;
+  QString file_;  // the file the list was last opened from or saved to; empty for a new list
+  bool changedBeforeRestart_ = false;
+  QStringList recent_;
 };
 
 }  // namespace rebarcalc

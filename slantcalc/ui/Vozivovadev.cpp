@@ -10,6 +10,7 @@
 #include "common/ui/history/history_actions.h"
 #include "slantcalc/ui/Unit2.h"
 #include "slantcalc/ui/Vozivovadev_controls.h"
+#include "slantcalc/ui/code_design_window.h"
 
 namespace slantcalc {
 
@@ -69,6 +70,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
   // The reference window comes right after the main window and stays hidden until asked for.
   Form2 = std::make_unique<TForm2>(this);
+  CodeDesign_ = std::make_unique<CodeDesignWindow>(this);
+  for (common::HistoryLog* log : {Memo1, Memo2, Memo3, Memo4, Memo5, Memo6})
+    CodeDesign_->OfferIn(log);
 }
 
 TForm1::~TForm1() = default;

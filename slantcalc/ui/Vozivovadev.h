@@ -28,6 +28,7 @@
 
 namespace slantcalc {
 
+class CodeDesignWindow;
 class TForm2;
 
 // Where CompareWithCode is kept: on at first. A batch run follows the same switch.
@@ -42,6 +43,8 @@ class TForm1 : public QWidget {
   ~TForm1() override;
 
   TForm2* ReferenceWindow() const { return Form2.get(); }
+  // «Расчет по СП 63.13330.2018», beside this window (Ctrl+J).
+  CodeDesignWindow* CodeDesign() const { return CodeDesign_.get(); }
 
   QTabWidget* PageControl1;
   common::FileDialog* OpenDialog1;
@@ -174,6 +177,7 @@ class TForm1 : public QWidget {
   std::vector<std::string> SheetOf(int index) const;
 
   std::unique_ptr<TForm2> Form2;
+  std::unique_ptr<CodeDesignWindow> CodeDesign_;
 };
 
 }  // namespace slantcalc

@@ -11,6 +11,7 @@
 #include "common/ui/keeping/recovery_keeper.h"
 #include "slantcalc/batch.h"
 #include "slantcalc/ui/Vozivovadev.h"
+#include "slantcalc/ui/code_design_window.h"
 
 int main(int argc, char* argv[]) {
   // A batch run needs no window and no display; its current code's lines follow the window's
@@ -30,9 +31,12 @@ int main(int argc, char* argv[]) {
   common::RecoveryKeeper keeper(&Form1, QStringLiteral("slantcalc"), commandLine.histories);
   // The inputs of the last close, beside the histories; a fresh start begins from the design's.
   // They are no history's change: a fresh run that changed none leaves the kept ones as they were.
-  const common::InputsKeeper inputs(&Form1, keeper.Folder(),
-                                    commandLine.histories == common::RecoveryKeeper::Start::Restore,
-                                    [&keeper] { return keeper.KeepsThisRun(); });
+  common::InputsKeeper inputs(&Form1, keeper.Folder(),
+                              commandLine.histories == common::RecoveryKeeper::Start::Restore,
+                              [&keeper] { return keeper.KeepsThisRun(); });
+  // The window of the design by the current code keeps its histories and inputs with the main
+  // window's.
+  Form1.CodeDesign()->KeepIn(keeper, inputs);
   common::ShowOnScreen(Form1);
   return common::Application::exec();
 }

@@ -77,13 +77,18 @@ TEST(RebarcalcBatch, MixedTabsWithAFaultingRowInTheMiddle) {
       "Участок;+1;;;;;10000;0;1000\n"
       "Погонные метры;;3;;;;;;\n"
       "Защитный слой;;;;;;;;\n"
-      "Участок;-1;;;;;;;\n";
+      "Участок;-1;;;;;;;\n"
+      // Quoted cells with line breaks: each failed row is still one line of faults.
+      "\"Защитный\nслой\";;;;;;;;\n"
+      "Погонные метры;;\"3\r\n4\";;;;;;\n";
   const test_support::BatchOutput out = RunBatchTable(rebarcalc::BatchProgram(), csv, kComma);
   EXPECT_FALSE(out.succeeded);
   EXPECT_EQ(out.faults,
             "строка 3, Участок: Floating point division by zero.\n"
             "строка 4, Погонные метры: В столбце «c» «3», ожидается «1» или «2».\n"
-            "строка 5, Защитный слой: Нет вкладки «Защитный слой».\n");
+            "строка 5, Защитный слой: Нет вкладки «Защитный слой».\n"
+            "строка 7, Защитный слой: Нет вкладки «Защитный слой».\n"
+            "строка 9, Погонные метры: В столбце «c» «3 4», ожидается «1» или «2».\n");
   EXPECT_EQ(out.entries,
             "Диаметр 25мм, длина 1000мм., вес 1 шт. 3,84 вес 10 шт. 38,40кг\n\n"
             "Длина участка10000мм, шаг 200мм диаметр 12 мм дина детали 1000мм вес 1шт.  0,89кг , "

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -18,7 +19,9 @@ using test_support::kComma;
 
 PositionText P(const char* mark, const char* number, const char* steelClass, const char* diameter,
                const char* length, const char* count) {
-  return {{mark, number, steelClass, diameter, length, count}};
+  PositionText position;
+  position.cells = {mark, number, steelClass, diameter, length, count};
+  return position;
 }
 
 // The table's rows as "cell|cell|…", covered cells empty.
@@ -99,6 +102,73 @@ TEST(SteelPositions, EveryBadCellIsNamedAndLeavesThePositionOutOfTheTables) {
     EXPECT_EQ(list.faultyCount, 1) << c.name;
     // Only the good position counts: 0,89 kg.
     EXPECT_EQ(SteelSchedule(list).Tenths(0, 2), 9) << c.name;
+  }
+}
+
+TEST(SteelPositions, ImplausibleLengthsAndCountsWarnAndStillCount) {
+  const char* const kLong = "длина больше 11 700 мм: стержень длиннее складского, нужен стык";
+  const char* const kShort = "длина меньше 50 мм: длина в миллиметрах?";
+  const char* const kMany = "количество больше 10 000 шт: проверьте, не лишняя ли цифра";
+  const struct {
+    const char* length;
+    const char* count;
+    const char* lengthWarning;
+    const char* countWarning;
+    long long grams;  // the position's mass as «Кол.» × the printed «Масса ед.», Ø12
+  } cases[] = {
+      {"5,98", "1", kShort, "", 5},  // metres typed into millimetres
+      {"49,9", "1", kShort, "", 44},         {"50", "1", "", "", 44},
+      {"11700", "1", "", "", 10390},         {"11700,5", "1", kLong, "", 10390},
+      {"59800", "1", kLong, "", 53100},      {"1000", "10000", "", "", 8900000},
+      {"1000", "10001", "", kMany, 8900890},
+  };
+  for (const auto& c : cases) {
+    const CheckedList list = CheckPositions({P("Б-1", "1", "А500С", "12", c.length, c.count)});
+    const CheckedPosition& position = list.positions[0];
+    EXPECT_TRUE(position.valid) << c.length << " x " << c.count;
+    EXPECT_EQ(list.faultyCount, 0);
+    EXPECT_EQ(position.Warning(PositionField::Length), c.lengthWarning) << c.length;
+    EXPECT_EQ(position.Warning(PositionField::Count), c.countWarning) << c.count;
+    for (const PositionField quiet : {PositionField::Mark, PositionField::Number,
+                                      PositionField::Class, PositionField::Diameter}) {
+      EXPECT_EQ(position.Warning(quiet), "");
+    }
+    EXPECT_EQ(position.mass, c.grams) << c.length << " x " << c.count;
+  }
+  // The warning shows beside another cell's fault.
+  const CheckedPosition bad = CheckPositions({P("Б-1", "1", "А500С", "11", "5", "1")}).positions[0];
+  EXPECT_EQ(bad.Warning(PositionField::Length), kShort);
+  EXPECT_FALSE(bad.valid);
+}
+
+TEST(SteelPositions, RunningMetresCountMetresOfTheCataloguesMassAndNeedNoLength) {
+  const auto running = [](const char* diameter, const char* metres) {
+    PositionText position = P("П-1", "1", "А500С", diameter, "", metres);
+    position[PositionField::Note] = "п.м.";
+    position[PositionField::RunningMetres] = "1";
+    return position;
+  };
+  const CheckedPosition mesh = CheckPositions({running("12", "21,4")}).positions[0];
+  ASSERT_TRUE(mesh.valid);
+  EXPECT_TRUE(mesh.runningMetres);
+  EXPECT_EQ(mesh.count, 214);  // tenths of a metre
+  EXPECT_EQ(mesh.oneBar, 0.888);
+  EXPECT_EQ(mesh.mass, 19003);  // 21,4 × 0,888 = 19,0032 kg, to the gram
+  const struct {
+    const char* diameter;
+    const char* metres;
+    PositionField field;
+    const char* fault;
+  } cases[] = {
+      {"12", "0", PositionField::Count, "Длина в погонных метрах должна быть не меньше 0,1"},
+      {"12", "", PositionField::Count, "Не заполнено"},
+      {"11", "5", PositionField::Diameter, "Диаметр 11 мм отсутствует в сортаменте"},
+  };
+  for (const auto& c : cases) {
+    const CheckedPosition bad = CheckPositions({running(c.diameter, c.metres)}).positions[0];
+    EXPECT_FALSE(bad.valid) << c.fault;
+    EXPECT_EQ(bad.Fault(c.field), c.fault);
+    EXPECT_EQ(bad.Fault(PositionField::Length), "");
   }
 }
 

@@ -11,8 +11,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "common/ui/app/error_box.h"
 #include "common/ui/app/screen_placement.h"
@@ -27,8 +29,7 @@ namespace common {
 namespace {
 
 constexpr QSize kStartSize{600, 540};
-// Beside the main window, a little apart from it, narrowed or shortened down to this to fit.
-constexpr QSize kLeastSize{360, 240};
+// The gap between the main window's frame and this one's.
 constexpr int kGap = 8;
 
 QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption) {
@@ -198,13 +199,18 @@ std::vector<std::string> CalculatorWindow::SheetOf(int index) const {
   return TracedSheet([&calculation](CalculationTrace& trace) { calculation(&trace); });
 }
 
+void CalculatorWindow::KeepIn(RecoveryKeeper& keeper, InputsKeeper& inputs) {
+  keeper.KeepLogsOf(this);
+  inputs.AlsoKeep(this);
+}
+
 std::unique_ptr<InputsKeeper> CalculatorWindow::KeepIn(RecoveryKeeper& keeper,
                                                        RecoveryKeeper::Start start,
                                                        const QString& inputsFile) {
   keeper.KeepLogsOf(this);
   return std::make_unique<InputsKeeper>(
       this, keeper.Folder(), start == RecoveryKeeper::Start::Restore,
-      [&keeper] { return keeper.KeepsThisRun(); }, inputsFile);
+      [&keeper] { return keeper.MayWrite(); }, inputsFile);
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -226,10 +232,20 @@ void CalculatorWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
+// Beside the main window, to the right where the window fits there, else to the left; where it
+// fits on neither side, ShowOnScreen keeps it on the screen.
 void CalculatorWindow::Bring() {
   if (!placed_) {
     placed_ = true;
-    PlaceBesideMainWindow(*this, *mainWindow_, kLeastSize, kGap);
+    const QRect main = mainWindow_->frameGeometry();
+    const QScreen* screen = mainWindow_->screen();
+    // The layout may widen the window when it is shown.
+    const int wide = std::max(width(), minimumSizeHint().width());
+    const bool fitsLeft = screen != nullptr &&
+                          main.right() + kGap + wide > screen->availableGeometry().right() &&
+                          main.left() - kGap - wide >= screen->availableGeometry().left();
+    move(fitsLeft ? QPoint(main.left() - kGap - wide, main.top())
+                  : QPoint(main.right() + 1 + kGap, main.top()));
   }
   if (!isVisible()) ShowOnScreen(*this);
   raise();

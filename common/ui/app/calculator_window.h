@@ -18,7 +18,7 @@
 // - the box's context menu prints it and saves it as a PDF, and opens the window's calculation
 //   sheet (also Ctrl+R anywhere in the window), which follows the current tab's inputs;
 // - KeepIn keeps the histories across runs and crashes with the main window's keeper, in its
-//   folder, and the inputs in a file of the window's own there.
+//   folder, and the inputs with the main window's (or in a file of the window's own there).
 // Every control has an objectName. The histories' files are named after their logs, so the names
 // of the tabs (and so of their logs) must differ from the main window's logs; the inputs are kept
 // by name as the main window's are, so the fields' names begin with "Edit", the lists' with
@@ -88,6 +88,9 @@ class CalculatorWindow : public QWidget {
 
   // Brings the window up in front; the first time beside the main window.
   QAction* ShowAction() const { return showAction_; }
+  // Puts the show action into the context menu of a history of the main window's (after the
+  // platform's entries, before the history's own).
+  void OfferIn(HistoryLog* log) const { log->AddWindowEntry(showAction_); }
 
   // Adds a tab named `name` (the page's objectName, and the start of its controls' names).
   // Create every tab, and fill it, before the window is first shown and before KeepIn: the
@@ -113,9 +116,13 @@ class CalculatorWindow : public QWidget {
   // What «Считать» of tab `index` does.
   void Calculate(int index);
 
-  // Keeps the histories with the main window's `keeper`, as its start asks, and the inputs in
-  // `inputsFile` in its folder (brought back now with Start::Restore). Call it right after the
-  // keeper is made; the inputs keeper returned writes at its end, so destroy it before `keeper`.
+  // Keeps the histories with the main window's `keeper`, as its start asks, and the inputs with
+  // the main window's in `inputs` (brought back now where it restored the main window's). Call it
+  // right after both are made.
+  void KeepIn(RecoveryKeeper& keeper, InputsKeeper& inputs);
+  // The same with the inputs in a file of the window's own, `inputsFile` in the keeper's folder
+  // (brought back now with Start::Restore); the inputs keeper returned writes at its end, so
+  // destroy it before `keeper`.
   std::unique_ptr<InputsKeeper> KeepIn(RecoveryKeeper& keeper, RecoveryKeeper::Start start,
                                        const QString& inputsFile);
 

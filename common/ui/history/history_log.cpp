@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/ui/history/history_log.h"
 
+#include <QAction>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -475,11 +476,25 @@ void HistoryLog::keyPressEvent(QKeyEvent* event) {
   event->setAccepted(replaced.isAccepted());
 }
 
+void HistoryLog::AddWindowEntry(QAction* show) {
+  show->setProperty(kWindowEntry, true);
+  addAction(show);
+}
+
+bool HistoryLog::IsWindowEntry(const QAction& action) {
+  return action.property(kWindowEntry).toBool();
+}
+
 void HistoryLog::contextMenuEvent(QContextMenuEvent* event) {
   MakeWhole();
   const std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+  // The entries that open another window close the platform's part; the log's own follow.
+  const QList<QAction*> own = actions();
+  for (QAction* action : own)
+    if (IsWindowEntry(*action)) menu->addAction(action);
   menu->addSeparator();
-  menu->addActions(actions());
+  for (QAction* action : own)
+    if (!IsWindowEntry(*action)) menu->addAction(action);
   menu->exec(event->globalPos());
 }
 

@@ -111,6 +111,11 @@ class HistoryLog : public QPlainTextEdit {
   void CopySelection();
   void PasteClipboard();
 
+  // An entry of the context menu that opens a window of its own beside the main window (a
+  // calculator window): it comes after the platform's entries, before the log's own actions.
+  void AddWindowEntry(QAction* show);
+  static bool IsWindowEntry(const QAction& action);
+
   // The most characters the log takes from a file (after its line breaks become CR LF).
   static constexpr qsizetype kCapacity = 64 * 1024 * 1024;
 
@@ -146,6 +151,7 @@ class HistoryLog : public QPlainTextEdit {
   // the entry from `first` on shows whole where it fits.
   void ShowAtBottom(const QTextBlock& first, const QTextBlock& last);
 
+  static constexpr const char* kWindowEntry = "windowEntry";
   mutable std::function<void()> finish_;
 };
 

@@ -34,8 +34,10 @@ InputsKeeper::InputsKeeper(QWidget* window, const QString& folder, bool restore,
   path_ = folder + u'/' + fileName;
   if (restore) {
     QFile file(path_);
-    if (file.size() <= kLargestFile && file.open(QIODevice::ReadOnly))
-      Restore(*window, file.readAll());
+    if (file.size() <= kLargestFile && file.open(QIODevice::ReadOnly)) {
+      kept_ = file.readAll();
+      Restore(*window, kept_);
+    }
   }
   if (auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
     connect(application, &QGuiApplication::commitDataRequest, this,
@@ -49,7 +51,9 @@ InputsKeeper::~InputsKeeper() {
 
 void InputsKeeper::WriteNow() const {
   if (path_.isEmpty() || (mayWrite_ && !mayWrite_())) return;
-  const QByteArray inputs = InputsOf(*window_);
+  QByteArray inputs = InputsOf(*window_);
+  for (const QPointer<QWidget>& other : others_)
+    if (other != nullptr) inputs += InputsOf(*other);
   try {
     WriteFileAtomically(path_, [&inputs](QIODevice& file) {
       file.write(inputs);
@@ -60,6 +64,11 @@ void InputsKeeper::WriteNow() const {
                         .arg(ErrorBoxText(error.what()))
                         .toStdString());
   }
+}
+
+void InputsKeeper::AlsoKeep(QWidget* window) {
+  others_.emplace_back(window);
+  if (!kept_.isEmpty()) Restore(*window, kept_);
 }
 
 QByteArray InputsKeeper::InputsOf(const QWidget& window) {

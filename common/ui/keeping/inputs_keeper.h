@@ -11,9 +11,12 @@
 // that is checked in each group. Result boxes and histories are not inputs.
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -31,6 +34,11 @@ class InputsKeeper : public QObject {
   // Writes the inputs; a failure is shown in the error box.
   ~InputsKeeper() override;
 
+  // Keeps the inputs of another window of the program in the same file (a calculator window
+  // beside the main window; its controls' names differ from the main window's): they come back
+  // now from what was read at the start, and are written with the main window's.
+  void AlsoKeep(QWidget* window);
+
   // The main window's file's name in the folder.
   static QString FileName() { return QStringLiteral("inputs.txt"); }
 
@@ -43,6 +51,8 @@ class InputsKeeper : public QObject {
 
  private:
   QWidget* window_;
+  std::vector<QPointer<QWidget>> others_;
+  QByteArray kept_;  // the file as read at the start, for the windows kept later
   QString path_;
   std::function<bool()> mayWrite_;
 };

@@ -4,11 +4,15 @@
 // saved, opened and kept on disk, the tables on paper.
 #include <QAction>
 #include <QApplication>
+#include <QBrush>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QImage>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -30,6 +34,7 @@
 #include "common/ui/app/error_box.h"
 #include "common/ui/app/file_dialogs.h"
 #include "common/ui/history/history_log.h"
+#include "common/ui/keeping/inputs_keeper.h"
 #include "common/ui/printing/table_printer.h"
 #include "rebarcalc/ui/Zarudede.h"
 #include "rebarcalc/ui/steel_list_keeper.h"
@@ -51,7 +56,9 @@ using rebarcalc::TForm1;
 
 PositionText P(const char* mark, const char* number, const char* steelClass, const char* diameter,
                const char* length, const char* count) {
-  return {{mark, number, steelClass, diameter, length, count}};
+  PositionText position;
+  position.cells = {mark, number, steelClass, diameter, length, count};
+  return position;
 }
 
 QString Cell(const QAbstractItemModel& model, int row, int column, int role = Qt::DisplayRole) {
@@ -65,6 +72,10 @@ class SteelScheduleWindowTest : public testing::Test {
     common::SetRegionalSeparators({",", " "});
     common::SetErrorBoxHookForTests(
         [this](const QString&, const QString& text) { errors.push_back(text); });
+    SteelScheduleWindow::SetSaveQuestionForTests([this](const QString& text) {
+      questions.push_back(text);
+      return answer;
+    });
     form = std::make_unique<TForm1>();
     form->show();
     window = form->SteelSchedule;
@@ -73,6 +84,7 @@ class SteelScheduleWindowTest : public testing::Test {
     form.reset();
     common::SetErrorBoxHookForTests({});
     common::FileDialog::SetAnswerForTests({});
+    SteelScheduleWindow::SetSaveQuestionForTests({});
   }
   void Answer(const QString& path) {
     common::FileDialog::SetAnswerForTests(
@@ -97,6 +109,8 @@ class SteelScheduleWindowTest : public testing::Test {
   std::unique_ptr<TForm1> form;
   SteelScheduleWindow* window = nullptr;
   std::vector<QString> errors;
+  std::vector<QString> questions;
+  SteelScheduleWindow::SaveAnswer answer = SteelScheduleWindow::SaveAnswer::Cancel;
   QTemporaryDir folder;
 };
 
@@ -108,7 +122,7 @@ TEST_F(SteelScheduleWindowTest, OpensFromCtrlBAndFromEveryHistorysMenu) {
   EXPECT_FALSE(window->isVisible());
   QTest::keyClick(form->Edit2, Qt::Key_B, Qt::ControlModifier);
   EXPECT_TRUE(window->isVisible());
-  EXPECT_EQ(window->windowTitle(), QStringLiteral("Ведомость расхода стали"));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Новый список — Ведомость расхода стали"));
   ui_test::ExpectEveryTabInsideItsBar(*window);
   for (common::HistoryLog* log : {form->Memo1, form->Memo2, form->Memo3, form->Memo6}) {
     EXPECT_TRUE(log->actions().contains(window->ShowAction())) << log->objectName().toStdString();
@@ -138,14 +152,94 @@ TEST_F(SteelScheduleWindowTest, CtrlEnterOnTheSingleCountTabAddsItsBarsWithoutCa
   // The masses the tab prints for the same bars.
   EXPECT_EQ(Cell(*window->List, 0, 8), QStringLiteral("3,84"));
   EXPECT_EQ(Cell(*window->List, 0, 9), QStringLiteral("38,40"));
-  // The next takes the element and class of the last position.
+  // The next takes the element and class chosen above the list, never those of the last row.
   window->List->setData(window->List->index(1, 0), QStringLiteral("Б-2"), Qt::EditRole);
   window->List->setData(window->List->index(1, 2), QStringLiteral("А240"), Qt::EditRole);
   form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
   form->Edit1->setFocus();
   QTest::keyClick(form->Edit1, Qt::Key_Return, Qt::ControlModifier);
-  EXPECT_EQ(window->List->Positions().back(), P("Б-2", "3", "А240", "12", "1000,0", "10"));
+  EXPECT_EQ(window->List->Positions().back(), P("1", "2", "А500С", "12", "1000,0", "10"));
+}
+
+// The segment's bars and a mesh's running metres go into the list the same way, each one undo
+// step, in the element and of the class chosen above the list.
+TEST_F(SteelScheduleWindowTest, SegmentAndRunningMetresTabsAddTheirSteel) {
+  window->EditNewElement->setText(QStringLiteral(" П-1 "));
+  window->ComboBoxNewClass->setCurrentText(QStringLiteral("А240"));
+  window->List->ReplaceAll({P("П-1", "4", "А500С", "8", "500", "2")}, QStringLiteral("test"));
+  const auto add = [this](QWidget* tab) {
+    tab->findChild<QAction*>(QStringLiteral("AddToSteelSchedule"))->trigger();
+  };
+  // 10 000 / 200 + 1 bars of 1000 mm; the history's line prints the same count.
+  add(form->TabSheet2);
+  PositionText bars = P("П-1", "5", "А240", "12", "1000", "51");
+  ASSERT_EQ(window->List->Positions().back(), bars);
+  EXPECT_EQ(Cell(*window->List, 1, 9), QStringLiteral("45,39"));  // 51 × 0,89
+  // -1: 10 000 / 300 = 33,3 bars as the line prints them.
+  form->RadioButton2->setChecked(true);
+  form->Edit7->setText(QStringLiteral("300"));
+  add(form->TabSheet2);
+  EXPECT_EQ(window->List->Positions().back()[PositionField::Count], "33");
+
+  // 1000 / 200 · 4 = 20 m and a lap of 35 · 12 mm at each of 20 / 6 stock bars: 21,4 m.
+  form->Edit8->setText(QStringLiteral("4"));
+  add(form->TabSheet3);
+  PositionText metres = P("П-1", "7", "А240", "12", "", "21,4");
+  metres[PositionField::Note] = "п.м.";
+  metres[PositionField::RunningMetres] = "1";
+  ASSERT_EQ(window->List->Positions().back(), metres);
+  EXPECT_EQ(Cell(*window->List, 3, 6), QStringLiteral("п.м."));
+  EXPECT_EQ(Cell(*window->List, 3, 7), QStringLiteral("1"));
+  EXPECT_EQ(Cell(*window->List, 3, 8), QStringLiteral("0,888"));
+  EXPECT_EQ(Cell(*window->List, 3, 9), QStringLiteral("19,003"));  // 21,4 × 0,888
+  EXPECT_FALSE(window->List->flags(window->List->index(3, 4)) & Qt::ItemIsEditable);
+  EXPECT_TRUE(Tables().contains(QStringLiteral("7|ГОСТ 34028-2016|Ø12 А240|21,4|0,888|п.м.|")))
+      << Tables().toStdString();
+  EXPECT_EQ(form->Memo2->Text(), QString());
+  EXPECT_EQ(form->Memo3->Text(), QString());
+
+  // A diameter the catalogue lacks has no mass of a metre: said, and nothing added.
+  form->Edit10->setText(QStringLiteral("11"));
+  add(form->TabSheet3);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_TRUE(errors[0].contains(QStringLiteral("11"))) << errors[0].toStdString();
+  EXPECT_EQ(window->List->rowCount(), 4);
+
+  for (const int rows : {3, 2, 1}) {
+    window->Undo->undo();
+    EXPECT_EQ(window->List->rowCount(), rows);
+  }
+  // The choices are kept with the tabs' inputs.
+  const QByteArray inputs = common::InputsKeeper::InputsOf(*form);
+  EXPECT_TRUE(inputs.contains("EditNewElement= П-1 \n")) << inputs.toStdString();
+  EXPECT_TRUE(inputs.contains("ComboBoxNewClass=А240\n")) << inputs.toStdString();
+}
+
+// A mesh's running metres fed from its tab survive the list file: «п.м.» and the flag in the
+// file's last two columns, the same cells back on opening it.
+TEST_F(SteelScheduleWindowTest, RunningMetresFedFromTheTabSaveAndOpenWithTheirCells) {
+  window->EditNewElement->setText(QStringLiteral("П-1"));
+  form->Edit8->setText(QStringLiteral("4"));
+  form->TabSheet3->findChild<QAction*>(QStringLiteral("AddToSteelSchedule"))->trigger();
+  PositionText metres = P("П-1", "1", "А500С", "12", "", "21,4");
+  metres[PositionField::Note] = "п.м.";
+  metres[PositionField::RunningMetres] = "1";
+  ASSERT_EQ(window->List->Positions(), std::vector<PositionText>{metres});
+
+  const QString saved = folder.filePath("slab.csv");
+  Answer(saved);
+  window->SaveList->click();
+  EXPECT_TRUE(ui_test::ReadBytes(saved).endsWith(
+      QByteArray(";\xcf\xf0\xe8\xec\xe5\xf7\xe0\xed\xe8\xe5;\xef.\xec.\r\n"
+                 "\xcf-1;1;\xc0\x35\x30\x30\xd1;12;;21,4;\xef.\xec.;1\r\n")))
+      << ui_test::ReadBytes(saved).toStdString();
+  window->NewList->click();
+  ASSERT_EQ(window->List->rowCount(), 0);
+  window->OpenList->click();
+  EXPECT_TRUE(errors.empty());
+  EXPECT_EQ(window->List->Positions(), std::vector<PositionText>{metres});
+  EXPECT_EQ(Cell(*window->List, 0, 9), QStringLiteral("19,003"));
 }
 
 TEST_F(SteelScheduleWindowTest, EveryBadCellIsMarkedNamedAndLeftOutUntilMended) {
@@ -179,6 +273,39 @@ TEST_F(SteelScheduleWindowTest, EveryBadCellIsMarkedNamedAndLeftOutUntilMended) 
     window->Undo->undo();
     EXPECT_EQ(Tables(), before) << c.tooltip;
     EXPECT_EQ(window->FaultyPositions->text(), QString());
+  }
+}
+
+TEST_F(SteelScheduleWindowTest, AnImplausibleCellIsLitApartFromAFaultAndStillCounts) {
+  Fill({P("Б-1", "1", "А500С", "12", "5,98", "1"), P("Б-1", "2", "А500С", "11", "1000", "1"),
+        P("Б-1", "3", "А500С", "12", "1000", "1"), P("Б-1", "4", "А500С", "12", "59800", "1")});
+  const QVariant warning = window->List->index(0, 4).data(Qt::BackgroundRole);
+  const QVariant fault = window->List->index(1, 3).data(Qt::BackgroundRole);
+  ASSERT_TRUE(warning.isValid());
+  ASSERT_TRUE(fault.isValid());
+  EXPECT_NE(warning.value<QBrush>().color(), fault.value<QBrush>().color());
+  EXPECT_FALSE(window->List->index(2, 4).data(Qt::BackgroundRole).isValid());
+  EXPECT_EQ(Cell(*window->List, 0, 4, Qt::ToolTipRole),
+            QStringLiteral("длина меньше 50 мм: длина в миллиметрах?"));
+  EXPECT_EQ(Cell(*window->List, 3, 4, Qt::ToolTipRole),
+            QStringLiteral("длина больше 11 700 мм: стержень длиннее складского, нужен стык"));
+  // Both count: 0,005 + 0,89 + 53,10 kg.
+  EXPECT_EQ(Cell(*window->List, 0, 9), QStringLiteral("0,005"));
+  EXPECT_EQ(window->FaultyPositions->text(),
+            QStringLiteral("Позиций с ошибками: 1; в таблицы они не вошли"));
+  EXPECT_TRUE(Tables().contains(QStringLiteral("Всего|54,0|54,0|54,0|"))) << Tables().toStdString();
+}
+
+TEST_F(SteelScheduleWindowTest, ColumnsAreAsWideAsTheirHeadingsAndContents) {
+  const QString mark = QStringLiteral("Б-1 (ось А–Б, нижняя сетка)");
+  Fill({P("Б-1 (ось А–Б, нижняя сетка)", "1", "А500С", "12", "1000", "1")});
+  const QFontMetrics metrics(window->PositionsView->font());
+  EXPECT_GE(window->PositionsView->columnWidth(0), metrics.horizontalAdvance(mark));
+  const QFontMetrics heading(window->PositionsView->horizontalHeader()->font());
+  for (const auto& [column, text] : {std::pair{8, "Масса ед., кг"}, {9, "Масса, кг"}}) {
+    EXPECT_GE(window->PositionsView->columnWidth(column),
+              heading.horizontalAdvance(QString::fromUtf8(text)))
+        << text;
   }
 }
 
@@ -296,9 +423,8 @@ TEST_F(SteelScheduleWindowTest, SavesWindows1251AndOpensUtf8MarkingBadRows) {
   EXPECT_TRUE(errors.empty());
   ASSERT_EQ(window->List->rowCount(), 2);
   EXPECT_EQ(Cell(*window->List, 1, 3, Qt::ToolTipRole), QStringLiteral("Не заполнено"));
-  window->Undo->undo();  // the open is one step
-  EXPECT_EQ(window->List->Positions(),
-            (std::vector<PositionText>{P("Б-1", "1", "А500С", "12", "1000", "2")}));
+  // Another document: nothing of the one before to undo.
+  EXPECT_FALSE(window->Undo->canUndo());
 
   // A file that is no list changes nothing.
   for (const QByteArray& bytes : {QByteArray(),
@@ -311,7 +437,7 @@ TEST_F(SteelScheduleWindowTest, SavesWindows1251AndOpensUtf8MarkingBadRows) {
     window->OpenList->click();
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_TRUE(errors[0].contains(QDir::toNativeSeparators(utf8))) << errors[0].toStdString();
-    EXPECT_EQ(window->List->rowCount(), 1);
+    EXPECT_EQ(window->List->rowCount(), 2);
   }
 }
 
@@ -357,6 +483,149 @@ TEST_F(SteelScheduleWindowTest, TheListIsKeptAsItChangesAndComesBack) {
   form.reset();
   EXPECT_TRUE(ui_test::ReadBytes(kept).endsWith(";3\r\n"));
 }
+
+TEST_F(SteelScheduleWindowTest, AListIsADocumentThatAsksBeforeItsChangesAreLeft) {
+  using Reply = SteelScheduleWindow::SaveAnswer;
+  const QString title = QStringLiteral(" — Ведомость расхода стали");
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Новый список") + title);
+  Fill({P("Б-1", "1", "А500С", "12", "1000", "2")});
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Новый список*") + title);
+
+  // «Новый»: Cancel keeps the list, «Не сохранять» leaves it.
+  window->NewList->click();
+  ASSERT_EQ(questions.size(), 1u);
+  EXPECT_EQ(questions[0],
+            QStringLiteral("Список позиций «Новый список» изменен. Сохранить изменения?"));
+  EXPECT_EQ(window->List->rowCount(), 1);
+  answer = Reply::Discard;
+  window->NewList->click();
+  EXPECT_EQ(window->List->rowCount(), 0);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Новый список") + title);
+  EXPECT_FALSE(window->Undo->canUndo());
+
+  // Saved, it is named; changed again, starred; undone to the saved list, plain again.
+  const QString first = folder.filePath("first.csv");
+  Fill({P("Б-1", "1", "А500С", "12", "1000", "2")});
+  Answer(first);
+  window->SaveList->click();
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("first.csv") + title);
+  window->List->setData(window->List->index(0, 5), QStringLiteral("3"), Qt::EditRole);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("first.csv*") + title);
+  window->Undo->undo();
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("first.csv") + title);
+
+  // «Открыть…» with changes: «Сохранить» writes them to the list's own file first.
+  window->List->setData(window->List->index(0, 5), QStringLiteral("4"), Qt::EditRole);
+  const QString second = folder.filePath("second.csv");
+  ui_test::WriteBytes(second, QStringLiteral("Элемент;Поз.;Класс;Диаметр, мм;Длина, мм;Кол., шт\n"
+                                             "П-1;1;А240;8;500;1\n")
+                                  .toUtf8());
+  answer = Reply::Save;
+  questions.clear();
+  Answer(second);
+  window->OpenList->click();
+  EXPECT_EQ(questions.size(), 1u);
+  EXPECT_TRUE(ui_test::ReadBytes(first).endsWith(";12;1000;4\r\n"));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("second.csv") + title);
+  EXPECT_EQ(window->List->rowCount(), 1);
+
+  // Closing the window with changes asks; Cancel keeps it open.
+  window->show();
+  window->List->setData(window->List->index(0, 5), QStringLiteral("5"), Qt::EditRole);
+  answer = Reply::Cancel;
+  questions.clear();
+  window->close();
+  EXPECT_EQ(questions.size(), 1u);
+  EXPECT_TRUE(window->isVisible());
+  answer = Reply::Discard;
+  window->close();
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(window->List->rowCount(), 1);  // nothing is lost: it is there when it comes back
+
+  // The last five files, the latest first, each opening its list.
+  for (const char* name : {"3.csv", "4.csv", "5.csv", "6.csv"}) {
+    Answer(folder.filePath(QString::fromLatin1(name)));
+    window->SaveList->click();
+  }
+  QStringList recent;
+  for (const QAction* action : window->RecentLists->menu()->actions()) recent << action->text();
+  EXPECT_EQ(recent, (QStringList{"6.csv", "5.csv", "4.csv", "3.csv", "second.csv"}.replaceInStrings(
+                        QRegularExpression("^"), QDir::toNativeSeparators(folder.path() + "/"))));
+  window->RecentLists->menu()->actions().last()->trigger();
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("second.csv") + title);
+  EXPECT_EQ(window->RecentFiles().front(), second);
+  EXPECT_TRUE(errors.empty());
+}
+
+// Closed by the program's end, the list asks nothing: the kept copy comes back with its file's
+// name and its star.
+TEST_F(SteelScheduleWindowTest, TheDocumentComesBackAsItWasAtTheClose) {
+  window->KeepIn(folder.path(), common::RecoveryKeeper::Start::Restore);
+  const QString saved = folder.filePath("beam.csv");
+  Fill({P("Б-1", "1", "А500С", "12", "1000", "2")});
+  Answer(saved);
+  window->SaveList->click();
+  window->List->setData(window->List->index(0, 5), QStringLiteral("3"), Qt::EditRole);
+  form->show();
+  window->show();
+  form->close();
+  EXPECT_TRUE(questions.empty());
+  form.reset();
+
+  for (const bool changed : {true, false}) {
+    form = std::make_unique<TForm1>();
+    window = form->SteelSchedule;
+    window->KeepIn(folder.path(), common::RecoveryKeeper::Start::Restore);
+    EXPECT_EQ(window->windowTitle(),
+              QStringLiteral("beam.csv%1 — Ведомость расхода стали").arg(changed ? "*" : ""));
+    EXPECT_EQ(window->List->Positions(),
+              (std::vector<PositionText>{P("Б-1", "1", "А500С", "12", "1000", "3")}));
+    EXPECT_EQ(window->RecentFiles(), QStringList{saved});
+    if (changed) window->SaveFile(saved);
+    form.reset();
+  }
+
+  // A fresh start is a new list; the recent files stay.
+  form = std::make_unique<TForm1>();
+  window = form->SteelSchedule;
+  window->KeepIn(folder.path(), common::RecoveryKeeper::Start::Fresh);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Новый список — Ведомость расхода стали"));
+  EXPECT_EQ(window->RecentFiles(), QStringList{saved});
+}
+
+#ifdef REBARCALC_EXECUTABLE
+// A termination signal ends the program without a question, the changed list and its document
+// kept as they were.
+TEST_F(SteelScheduleWindowTest, ATerminationSignalAsksNothingAndKeepsTheChangedList) {
+  QTemporaryDir dataHome;
+  const QString kept = dataHome.filePath(QStringLiteral("rebarcalc/recovery"));
+  ASSERT_TRUE(QDir().mkpath(kept));
+  const QByteArray list =
+      "\xdd\xeb\xe5\xec\xe5\xed\xf2;\xcf\xee\xe7.;\xca\xeb\xe0\xf1\xf1;"
+      "\xc4\xe8\xe0\xec\xe5\xf2\xf0, \xec\xec;\xc4\xeb\xe8\xed\xe0, \xec\xec;"
+      "\xca\xee\xeb., \xf8\xf2\r\n\xc1-1;1;\xc0\x35\x30\x30\xd1;12;1000;3\r\n";
+  const QByteArray document = "file=/home/user/beam.csv\nchanged=1\nrecent=/home/user/beam.csv\n";
+  ui_test::WriteBytes(rebarcalc::SteelListKeeper::FileIn(kept), list);
+  ui_test::WriteBytes(rebarcalc::SteelListKeeper::DocumentFileIn(kept), document);
+  // Its removal tells that the list has been taken.
+  const QString leftover = rebarcalc::SteelListKeeper::FileIn(kept) + QStringLiteral(".Ab12Cd");
+  ui_test::WriteBytes(leftover, "partial");
+
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("XDG_DATA_HOME"), dataHome.path());
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  program.setProcessEnvironment(environment);
+  program.start(QStringLiteral(REBARCALC_EXECUTABLE), {});
+  ASSERT_TRUE(program.waitForStarted());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !QFileInfo::exists(leftover); }, 30000));
+  program.terminate();
+  ASSERT_TRUE(program.waitForFinished(30000));
+  EXPECT_EQ(program.exitCode(), 128 + SIGTERM);
+  EXPECT_EQ(ui_test::ReadBytes(rebarcalc::SteelListKeeper::FileIn(kept)), list);
+  EXPECT_EQ(ui_test::ReadBytes(rebarcalc::SteelListKeeper::DocumentFileIn(kept)), document);
+}
+#endif
 
 TEST_F(SteelScheduleWindowTest, AKeptFileThatIsNoListIsSetAsideAndNamed) {
   const QString kept = rebarcalc::SteelListKeeper::FileIn(folder.path());

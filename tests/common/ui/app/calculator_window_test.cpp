@@ -52,7 +52,7 @@ struct Host {
     memo->setObjectName(QStringLiteral("Memo1"));
     main.resize(120, 100);
     main.move(10, 40);
-    memo->addAction(window.ShowAction());
+    window.OfferIn(memo);
     units = window.AddWindowChoice(QStringLiteral("Единицы:"),
                                    {{QStringLiteral("RadioButtonKgf"), QStringLiteral("кгс, см")},
                                     {QStringLiteral("RadioButtonKn"), QStringLiteral("кН, мм")}});

@@ -10,7 +10,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QWidget>
 #include <stdexcept>
@@ -21,6 +23,7 @@
 #include "common/ui/app/screen_placement.h"
 #include "common/ui/sheet/calculation_sheet.h"
 #include "rebarcalc/ui/Zarudede.h"
+#include "rebarcalc/ui/steel_schedule_window.h"
 #include "slantcalc/ui/Unit2.h"
 #include "slantcalc/ui/Vozivovadev.h"
 #include "tests/support/ui_fixture.h"
@@ -284,6 +287,35 @@ TEST_F(WindowPlacementTest, TheErrorBoxLiesOnTheScreen) {
   ASSERT_FALSE(shown.isEmpty());
   EXPECT_TRUE(Area().contains(shown))
       << shown.x() << "," << shown.y() << " " << shown.width() << "x" << shown.height();
+}
+
+// The steel schedule opens as wide as its list's columns, beside rebarcalc wherever the area has
+// room for the whole width: to the right of a window near the left edge, below the window in the
+// middle of the screen, where neither side has room. Every column is in view.
+TEST_F(WindowPlacementTest, TheSteelScheduleOpensBesideTheMainWindowWithEveryColumnInView) {
+  const struct {
+    const char* name;
+    QPoint place;
+  } cases[] = {
+      {"near the left edge", {0, 300}},
+      {"in the middle", {511, 387}},
+  };
+  for (const auto& c : cases) {
+    rebarcalc::TForm1 rebar;
+    rebar.move(c.place);
+    common::ShowOnScreen(rebar);
+    rebar.SteelSchedule->ShowAction()->trigger();
+    rebarcalc::SteelScheduleWindow& steel = *rebar.SteelSchedule;
+    ASSERT_TRUE(steel.isVisible()) << c.name;
+    const QRect main = rebar.frameGeometry();
+    const QRect window = steel.frameGeometry();
+    EXPECT_TRUE(Area().contains(window)) << c.name;
+    if (!DoubleScale()) {
+      EXPECT_FALSE(window.intersects(main)) << c.name;
+      EXPECT_GE(steel.height(), 240) << c.name;
+    }
+    EXPECT_EQ(steel.PositionsView->horizontalScrollBar()->maximum(), 0) << c.name;
+  }
 }
 
 }  // namespace

@@ -569,9 +569,9 @@ QString LongHistoryText(int results = 4000) {
   return text;
 }
 
-// Whatever touches a log whose history is still coming finds it whole, and what it does lands
-// after it: before the event loop has put in anything, and after it has put in some. The keeper
-// then keeps the whole history with the change.
+// Whatever touches a log whose history is still coming finds it whole (a Save writes all of it),
+// and what it does lands after it: before the event loop has put in anything, and after it has put
+// in some. The keeper then keeps the whole history with the change.
 TEST_F(RecoveryKeeperTest, AHistoryStillComingIsWholeBeforeAnythingTouchesIt) {
   const QString kept = LongHistoryText();
   const QByteArray keptBytes = LongHistoryBytes();
@@ -604,6 +604,12 @@ TEST_F(RecoveryKeeperTest, AHistoryStillComingIsWholeBeforeAnythingTouchesIt) {
        },
        kept, keptBytes},
       {"an undo", undo, kept, keptBytes},
+      {"Save",
+       [&](HistoryLog* log) {
+         log->SaveToFile(PathOf("saved.txt"));
+         EXPECT_EQ(ReadBytes(PathOf("saved.txt")), keptBytes) << "the file saved";
+       },
+       kept, keptBytes},
       {"a key typed at the caret", [](HistoryLog* log) { QTest::keyClicks(log, "x"); }, kept + "x",
        keptBytes + "x"},
   };
