@@ -268,12 +268,6 @@ std::string Row::Pick(const char* column, char letter, std::span<const std::stri
       Quoted(cell).append(" нет в списке ").append(Quoted(column)).append(": ").append(list));
 }
 
-std::string Row::Text(const char* column) {
-  const std::string_view cell = Trimmed(Required(column));
-  taken_.push_back({column, std::string(cell), false});
-  return std::string(cell);
-}
-
 int Row::Choice(const char* column, std::initializer_list<std::string_view> options) {
   const std::string_view cell = Trimmed(reader_.Cell(column).value_or(std::string_view()));
   const std::string folded = Folded(cell.empty() ? *options.begin() : cell);

@@ -35,8 +35,6 @@ class Row {
   // may carry the class's `letter`, a Latin capital («B25», «в25» for the item «25»); letters are
   // read in either case and in Latin or Cyrillic, so «А500С» is «A500C».
   std::string Pick(const char* column, char letter, std::span<const std::string_view> items);
-  // A cell as it stands, blanks around it trimmed (a class name a calculation reads itself).
-  std::string Text(const char* column);
   // The index of the cell's option, read in any case; 0, the window's own start, for an empty cell
   // or no column.
   int Choice(const char* column, std::initializer_list<std::string_view> options);
