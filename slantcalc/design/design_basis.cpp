@@ -28,22 +28,6 @@ const UnitSystem kKnMm{DesignUnits::KnMm,
                        2,
                        0};
 
-// The text without blanks, a decimal comma as a point and the letter of a class, Cyrillic or
-// Latin, dropped.
-std::string Normalised(std::string_view text, std::string_view cyrillic, char latin) {
-  std::string out;
-  for (const char c : text) {
-    if (c == ' ') continue;
-    out += c == ',' ? '.' : c;
-  }
-  if (out.starts_with(cyrillic)) {
-    out.erase(0, cyrillic.size());
-  } else if (!out.empty() && (out.front() == latin || out.front() == latin + 32)) {
-    out.erase(0, 1);
-  }
-  return out;
-}
-
 std::optional<double> ExactNumber(const std::string& text) {
   if (text.empty()) return std::nullopt;
   const common::NumberReading reading = common::ScanNumber(text);
@@ -66,21 +50,8 @@ DesignUnits ReadUnits(std::string_view text) {
   throw common::InputError("Единицы «" + std::string(text) + "»: ожидается «кгс, см» или «кН, мм»");
 }
 
-const std::vector<ConcreteClass>& DesignConcreteClasses() {
-  static const std::vector<ConcreteClass> classes{
-      {"В10", 10, 6.0, 0.56},  {"В12,5", 12.5, 7.5, 0.66}, {"В15", 15, 8.5, 0.75},
-      {"В20", 20, 11.5, 0.90}, {"В25", 25, 14.5, 1.05},    {"В30", 30, 17.0, 1.15},
-      {"В35", 35, 19.5, 1.30}, {"В40", 40, 22.0, 1.40},    {"В45", 45, 25.0, 1.50},
-      {"В50", 50, 27.5, 1.60}, {"В55", 55, 30.0, 1.70},    {"В60", 60, 33.0, 1.80},
-  };
-  return classes;
-}
-
 const ConcreteClass& ReadConcreteClass(std::string_view text) {
-  if (const auto number = ExactNumber(Normalised(text, "В", 'B'))) {
-    for (const ConcreteClass& concrete : DesignConcreteClasses())
-      if (concrete.number == *number) return concrete;
-  }
+  if (const ConcreteClass* concrete = common::FindHeavyConcrete(text)) return *concrete;
   throw common::InputError("Класс бетона «" + std::string(text) +
                            "»: ожидается один из классов В10 ... В60 таблицы 6.8");
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/materials/heavy_concrete.h"
 #include "common/numbers/extended.h"
 #include "common/numbers/numbers.h"
 
@@ -41,13 +42,7 @@ const UnitSystem& UnitsOf(DesignUnits units);
 DesignUnits ReadUnits(std::string_view text);
 
 // Heavy concrete of table 6.8, classes В10 ... В60: Rb and Rbt in MPa.
-struct ConcreteClass {
-  const char* name;  // «В12,5» (Cyrillic В)
-  double number;     // 12.5
-  double rb;
-  double rbt;
-};
-const std::vector<ConcreteClass>& DesignConcreteClasses();
+using common::ConcreteClass;
 // «В25», «B25», «25», «12,5», «12.5»; InputError naming the text otherwise.
 const ConcreteClass& ReadConcreteClass(std::string_view text);
 

@@ -12,7 +12,7 @@ namespace {
 
 QStringList ConcreteItems() {
   QStringList items;
-  for (const ConcreteClass& concrete : DesignConcreteClasses())
+  for (const ConcreteClass& concrete : common::HeavyConcreteClasses())
     items << QString::fromUtf8(concrete.name);
   return items;
 }
