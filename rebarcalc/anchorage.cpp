@@ -6,6 +6,7 @@
 
 #include "common/bars/catalogue.h"
 #include "common/history/history_warnings.h"
+#include "common/materials/heavy_concrete.h"
 #include "common/numbers/extended.h"
 #include "common/sheet/sheet_number.h"
 
@@ -16,15 +17,7 @@ using common::SheetText;
 
 namespace {
 
-// Heavy concrete, table 6.8: Rbt, MPa.
-struct ConcreteClass {
-  const char* name;
-  double rbt;
-};
-constexpr ConcreteClass kConcrete[] = {
-    {"В10", 0.56}, {"В12,5", 0.66}, {"В15", 0.75}, {"В20", 0.90}, {"В25", 1.05}, {"В30", 1.15},
-    {"В35", 1.30}, {"В40", 1.40},   {"В45", 1.50}, {"В50", 1.60}, {"В55", 1.70}, {"В60", 1.80},
-};
+using common::ConcreteClass;
 
 // The kind of surface that sets η1 (10.3.24) and, for laps, the share below which α2 keeps its
 // base value (10.3.30): smooth bars 25 %, ribbed 50 %.
@@ -69,10 +62,7 @@ std::string Normalised(std::string_view text) {
 }
 
 const ConcreteClass& FindConcrete(std::string_view text) {
-  const std::string typed = Normalised(text);
-  for (const ConcreteClass& row : kConcrete) {
-    if (typed == Normalised(row.name)) return row;
-  }
+  if (const ConcreteClass* concrete = common::FindHeavyConcrete(text)) return *concrete;
   throw common::InputError("Класс бетона — от В10 до В60 (тяжелый бетон, табл. 6.8)");
 }
 
@@ -477,7 +467,7 @@ std::vector<std::string> AnchorageEntry(const AnchorageInputs& inputs,
 
 std::vector<std::string_view> ConcreteClassNames() {
   std::vector<std::string_view> names;
-  for (const ConcreteClass& row : kConcrete) names.emplace_back(row.name);
+  for (const ConcreteClass& row : common::HeavyConcreteClasses()) names.emplace_back(row.name);
   return names;
 }
 
