@@ -7,7 +7,6 @@
 //     CR LF and nothing from the first NUL on; so a CR LF-only, NUL-free file comes back byte for
 //     byte;
 //   - the file that was loaded is left as it was.
-#include <QApplication>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -19,6 +18,7 @@
 #include <exception>
 
 #include "common/ui/history/history_log.h"
+#include "fuzz/offscreen_application.h"
 
 namespace {
 
@@ -63,10 +63,7 @@ QByteArray ReadBack(const QString& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(*argc, *argv);  // lives for the whole run, as in a program
-  g_folder = new QTemporaryDir;
-  Expect(g_folder->isValid(), "no temporary folder");
+  g_folder = fuzz_support::StartOffscreenApplication(argc, argv);
   g_log = new common::HistoryLog;
   return 0;
 }

@@ -9,7 +9,6 @@
 //   - the text, and the text that comes into a box part by part, is the file's with CR LF, lone CR
 //     and lone LF each one CR LF, each byte a Windows-1251 character: a CR LF split by a boundary
 //     is still one break.
-#include <QApplication>
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -23,6 +22,7 @@
 #include "common/numbers/cp1251.h"
 #include "common/ui/history/history_log.h"
 #include "common/ui/history/history_restore.h"
+#include "fuzz/offscreen_application.h"
 
 namespace {
 
@@ -58,10 +58,7 @@ QString TextOf(const QByteArray& bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(*argc, *argv);  // lives for the whole run, as in a program
-  g_folder = new QTemporaryDir;
-  Expect(g_folder->isValid(), "no temporary folder");
+  g_folder = fuzz_support::StartOffscreenApplication(argc, argv);
   return 0;
 }
 

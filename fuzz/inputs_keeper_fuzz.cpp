@@ -7,7 +7,6 @@
 //     items or nothing, an editable list its text; one mode of each group is checked;
 //   - a control the file names under another kind's prefix, or does not name, is left as it was;
 //   - the inputs then written and read into a new window give the same inputs again.
-#include <QApplication>
 #include <QButtonGroup>
 #include <QByteArray>
 #include <QComboBox>
@@ -26,6 +25,7 @@
 #include <memory>
 
 #include "common/ui/keeping/inputs_keeper.h"
+#include "fuzz/offscreen_application.h"
 
 namespace {
 
@@ -104,10 +104,7 @@ void CheckList(const QComboBox& list, const QHash<QString, QString>& kept, int d
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(*argc, *argv);  // lives for the whole run, as in a program
-  g_folder = new QTemporaryDir;
-  Expect(g_folder->isValid(), "no temporary folder");
+  g_folder = fuzz_support::StartOffscreenApplication(argc, argv);
   return 0;
 }
 
