@@ -77,7 +77,10 @@ std::vector<GridLine> GridLines(const TableForm& form, int first, int end) {
   constexpr double kTouching = 1e-9;
   std::vector<GridLine> lines;
   const auto join = [&](auto& stretches, bool horizontal) {
-    for (auto& [at, parts] : stretches) {
+    for (auto& stretch : stretches) {
+      // Named apart: a lambda cannot capture a structured binding on every compiler.
+      const double at = stretch.first;
+      auto& parts = stretch.second;
       std::sort(parts.begin(), parts.end());
       std::pair<double, double> run = parts.front();
       const auto emit = [&] {
