@@ -485,6 +485,8 @@ TEST_F(SteelScheduleWindowTest, TheListIsKeptAsItChangesAndComesBack) {
 }
 
 TEST_F(SteelScheduleWindowTest, AListIsADocumentThatAsksBeforeItsChangesAreLeft) {
+  // Its close is asked about, so the window must hide once shown.
+  SKIP_UNLESS_WINDOWS_HIDE();
   using Reply = SteelScheduleWindow::SaveAnswer;
   const QString title = QStringLiteral(" — Ведомость расхода стали");
   EXPECT_EQ(window->windowTitle(), QStringLiteral("Новый список") + title);
