@@ -311,6 +311,9 @@ SteelScheduleWindow::SteelScheduleWindow(QWidget* mainWindow)
 }
 
 SteelScheduleWindow::~SteelScheduleWindow() {
+  // The undo stack, a child, announces its clean state as it goes, after this window's own part
+  // is gone: nothing of it may answer then.
+  disconnect(Undo, nullptr, this, nullptr);
   // The last writes take the list, which goes with this window.
   keeper_.reset();
 }
