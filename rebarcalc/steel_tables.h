@@ -47,9 +47,9 @@ class TextTable {
   virtual double RowHeight(int row) const = 0;
 };
 
-// The specification of the elements: «Поз.», «Обозначение» (the standard of the bar's class),
-// «Наименование» («Ø12 А500С, L = 1234»), «Кол.», «Масса ед., кг», «Примечание»; for each element
-// in order a heading row with its mark, then its positions by number.
+// The bars of each element («Спецификация»): «Поз.», «Обозначение» (the standard of the bar's
+// class), «Наименование» («Ø12 А500С, L = 1234»), «Кол.», «Масса ед., кг», «Примечание»; for each
+// element in order a heading row with its mark, then its positions by number.
 class BarsByElement : public TextTable {
  public:
   explicit BarsByElement(const CheckedList& list);

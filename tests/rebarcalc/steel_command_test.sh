@@ -28,7 +28,7 @@ heading='Элемент;Поз.;Класс;Диаметр, мм;Длина, мм
 printf '%s\r\n' "$heading" 'Б-1;1;А500С;12;1000;10' 'Б-10;1;А240;8;2500;4' 'Б-2;1;А500С;16;5000;2' \
   'Б-2;2;А500С;12;1234;6' 'П-1;1;В500С;6;400;120' >"$work/list.csv"
 
-# The specification: 185 mm wide, its heading 15 mm and 4 element rows and 5 positions of 8 mm.
+# The bars by element: 185 mm wide, its heading 15 mm and 4 element rows and 5 positions of 8 mm.
 expect 0 --steel "$work/list.csv" --table спецификация --out "$work/spec.dxf"
 /usr/bin/python3 "$check" "$work/spec.dxf" 185 87 "Спецификация" "Обозначение" "П-1" \
   "%%c12 А500С, L = 1000" "ГОСТ Р 52544-2006" "0,089" "120" || fail "the specification's DXF"
